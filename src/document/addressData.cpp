@@ -1,0 +1,163 @@
+#include "document/addressData.h"
+
+#include <stdexcept>
+
+namespace {
+
+using Col = CAddressData::StrCol CAddressData::*;
+
+// Columns 0..55 with 51 (the int column) as a null entry.
+const std::array<Col, CAddressData::kColumnCount>& Columns()
+{
+    static const std::array<Col, CAddressData::kColumnCount> cols = {
+        &CAddressData::m_astrRegNo, &CAddressData::m_astrPostalCode, &CAddressData::m_astrAddress1,
+        &CAddressData::m_astrAddress2, &CAddressData::m_astrAddress3, &CAddressData::m_astrName,
+        &CAddressData::m_astrHonorific, &CAddressData::m_astrKana, &CAddressData::m_astrRelation,
+        &CAddressData::m_astrJointName1, &CAddressData::m_astrJointHonorific1, &CAddressData::m_astrJointName2,
+        &CAddressData::m_astrJointHonorific2, &CAddressData::m_astrJointName3, &CAddressData::m_astrJointHonorific3,
+        &CAddressData::m_astrJointName4, &CAddressData::m_astrJointHonorific4, &CAddressData::m_astrJointName5,
+        &CAddressData::m_astrJointHonorific5, &CAddressData::m_astrPhone1, &CAddressData::m_astrPhone2,
+        &CAddressData::m_astrMobile1, &CAddressData::m_astrMobile2, &CAddressData::m_astrFax,
+        &CAddressData::m_astrEmail1, &CAddressData::m_astrEmail2, &CAddressData::m_astrMobileMail1,
+        &CAddressData::m_astrMobileMail2, &CAddressData::m_astrUrl, &CAddressData::m_astrCompanyPostalCode,
+        &CAddressData::m_astrSex, &CAddressData::m_astrBirthday, &CAddressData::m_astrAge,
+        &CAddressData::m_astrSpare1, &CAddressData::m_astrNote1, &CAddressData::m_astrNote2,
+        &CAddressData::m_astrImage, &CAddressData::m_astrSpare2, &CAddressData::m_astrSpare3,
+        &CAddressData::m_astrSpare4, &CAddressData::m_astrCompany, &CAddressData::m_astrCompanyAddress1,
+        &CAddressData::m_astrCompanyAddress2, &CAddressData::m_astrCompanyAddress3, &CAddressData::m_astrDepartment,
+        &CAddressData::m_astrPosition, &CAddressData::m_astrCompanyPhone1, &CAddressData::m_astrCompanyPhone2,
+        &CAddressData::m_astrCompanyFax, &CAddressData::m_astrCompanyEmail, &CAddressData::m_astrCompanyUrl,
+        nullptr, &CAddressData::m_astrHistoryRegNo, &CAddressData::m_astrHistorySubject,
+        &CAddressData::m_astrHistoryDate, &CAddressData::m_astrHistoryNote,
+    };
+    return cols;
+}
+
+const char* const kLabels[CAddressData::kColumnCount] = {
+    "登録番号", "郵便番号", "住所1", "住所2", "住所3", "氏名", "敬称", "フリガナ", "関係",
+    "連名1", "敬称1", "連名2", "敬称2", "連名3", "敬称3", "連名4", "敬称4", "連名5", "敬称5",
+    "電話番号1", "電話番号2", "携帯電話1", "携帯電話2", "FAX", "E-メール1", "E-メール2",
+    "携帯電話メール1", "携帯電話メール2", "URL", "会社郵便番号", "性別", "生年月日", "年齢", "",
+    "備考1", "備考2", "画像", "", "", "", "会社", "会社住所1", "会社住所2", "会社住所3", "部署",
+    "役職", "会社電話1", "会社電話2", "会社FAX", "会社E-メール", "会社URL", "予約済",
+    "登録番号", "件名", "日付", "備考",
+};
+
+} // namespace
+
+CAddressData::StrCol& CAddressData::StringColumn(int k)
+{
+    if (k < 0 || k >= kColumnCount || k == kReservedColumn)
+        throw std::out_of_range("address column");
+    return this->*Columns()[k];
+}
+
+const CAddressData::StrCol& CAddressData::StringColumn(int k) const
+{
+    return const_cast<CAddressData*>(this)->StringColumn(k);
+}
+
+const char* CAddressData::ColumnLabel(int k)
+{
+    return k >= 0 && k < kColumnCount ? kLabels[k] : "";
+}
+
+bool CAddressData::IsRecordStringColumn(int k)
+{
+    return k >= 0 && k <= 50 && k != 33 && !(k >= 37 && k <= 39);
+}
+
+void CAddressData::AppendEmptyRecord() { InsertEmptyRecord(GetRecordCount()); }
+
+void CAddressData::InsertEmptyRecord(int index)
+{
+    for (int k = 0; k <= 50; ++k)
+        if (IsRecordStringColumn(k)) {
+            auto& c = StringColumn(k);
+            c.insert(c.begin() + index, std::string());
+        }
+    m_anPrintReserved.insert(m_anPrintReserved.begin() + index, 0);
+}
+
+void CAddressData::RemoveRecord(int index)
+{
+    for (int k = 0; k <= 50; ++k)
+        if (IsRecordStringColumn(k)) {
+            auto& c = StringColumn(k);
+            c.erase(c.begin() + index);
+        }
+    m_anPrintReserved.erase(m_anPrintReserved.begin() + index);
+}
+
+void CAddressData::CopyRecordFrom(const CAddressData& src, int index, int at)
+{
+    if (at < 0)
+        at = GetRecordCount();
+    for (int k = 0; k <= 50; ++k)
+        if (IsRecordStringColumn(k)) {
+            auto& c = StringColumn(k);
+            c.insert(c.begin() + at, src.StringColumn(k)[index]);
+        }
+    m_anPrintReserved.insert(m_anPrintReserved.begin() + at, src.m_anPrintReserved[index]);
+}
+
+void CAddressData::AppendHistory(const std::string& regNo, const std::string& subject, const std::string& date,
+                                 const std::string& note)
+{
+    m_astrHistoryRegNo.push_back(regNo);
+    m_astrHistorySubject.push_back(subject);
+    m_astrHistoryDate.push_back(date);
+    m_astrHistoryNote.push_back(note);
+}
+
+void CAddressData::RemoveHistory(int index)
+{
+    for (int k = kFirstHistoryColumn; k < kColumnCount; ++k) {
+        auto& c = StringColumn(k);
+        c.erase(c.begin() + index);
+    }
+}
+
+void CAddressData::RemoveAll()
+{
+    for (int k = 0; k < kColumnCount; ++k)
+        if (k != kReservedColumn)
+            StringColumn(k).clear();
+    m_anPrintReserved.clear();
+}
+
+bool CAddressData::IsConsistent() const
+{
+    size_t n = m_anPrintReserved.size();
+    for (int k = 0; k <= 50; ++k)
+        if (IsRecordStringColumn(k) && StringColumn(k).size() != n)
+            return false;
+    size_t h = m_astrHistoryRegNo.size();
+    for (int k = kFirstHistoryColumn; k < kColumnCount; ++k)
+        if (StringColumn(k).size() != h)
+            return false;
+    return true;
+}
+
+void CAddressData::SerializeColumns(CArchive& ar)
+{
+    for (int k = 0; k < kColumnCount; ++k) {
+        if (k == kReservedColumn)
+            SerializeArray(ar, m_anPrintReserved);
+        else
+            SerializeArray(ar, StringColumn(k));
+    }
+}
+
+void CAddressData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        SerializeColumns(ar);
+        return;
+    }
+    CAddressData scratch;
+    scratch.SerializeColumns(ar);
+    if (!scratch.IsConsistent())
+        throw CArchiveException(CArchiveException::generic, "address columns differ in length");
+    *this = std::move(scratch);
+}

@@ -1,0 +1,286 @@
+#include "platform/archive.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+#include "platform/cp932.h"
+
+CArchive::CArchive() : m_mode(store) { m_bytes.reserve(4096); }
+
+CArchive::CArchive(std::vector<uint8_t> bytes) : m_mode(load), m_bytes(std::move(bytes)) {}
+
+void CArchive::CheckLoading() const
+{
+    if (m_mode != load)
+        throw CArchiveException(CArchiveException::writeOnly, "archive is storing");
+}
+
+void CArchive::CheckStoring() const
+{
+    if (m_mode != store)
+        throw CArchiveException(CArchiveException::readOnly, "archive is loading");
+}
+
+void CArchive::Require(size_t n) const
+{
+    if (n > Remaining())
+        throw CArchiveException(CArchiveException::endOfFile, "unexpected end of file");
+}
+
+void CArchive::Write(const void* data, size_t n)
+{
+    CheckStoring();
+    auto p = static_cast<const uint8_t*>(data);
+    m_bytes.insert(m_bytes.end(), p, p + n);
+}
+
+void CArchive::Read(void* data, size_t n)
+{
+    CheckLoading();
+    Require(n);
+    if (n)
+        std::memcpy(data, m_bytes.data() + m_pos, n);
+    m_pos += n;
+}
+
+namespace {
+
+template <class T>
+void PutLE(CArchive& ar, T v)
+{
+    uint8_t b[sizeof(T)];
+    for (size_t i = 0; i < sizeof(T); ++i)
+        b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+    ar.Write(b, sizeof b);
+}
+
+template <class T>
+T GetLE(CArchive& ar)
+{
+    uint8_t b[sizeof(T)];
+    ar.Read(b, sizeof b);
+    uint64_t v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i)
+        v |= static_cast<uint64_t>(b[i]) << (8 * i);
+    return static_cast<T>(v);
+}
+
+// UTF-16 text to cp932, a character cp932 lacks becoming '?', as the system conversion does.
+std::string Utf16ToCp932Lossy(const std::u16string& text)
+{
+    if (auto whole = cp932::FromUtf16(text))
+        return *whole;
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        size_t n = 1;
+        if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size())
+            n = 2;
+        auto one = cp932::FromUtf16(text.substr(i, n));
+        out += one ? *one : std::string("?");
+        i += n - 1;
+    }
+    return out;
+}
+
+} // namespace
+
+CArchive& CArchive::operator<<(int32_t v) { PutLE<uint32_t>(*this, static_cast<uint32_t>(v)); return *this; }
+CArchive& CArchive::operator<<(uint32_t v) { PutLE<uint32_t>(*this, v); return *this; }
+CArchive& CArchive::operator<<(WORD v) { PutLE<uint16_t>(*this, v); return *this; }
+CArchive& CArchive::operator<<(BYTE v) { Write(&v, 1); return *this; }
+CArchive& CArchive::operator>>(int32_t& v) { v = static_cast<int32_t>(GetLE<uint32_t>(*this)); return *this; }
+CArchive& CArchive::operator>>(uint32_t& v) { v = GetLE<uint32_t>(*this); return *this; }
+CArchive& CArchive::operator>>(WORD& v) { v = GetLE<uint16_t>(*this); return *this; }
+CArchive& CArchive::operator>>(BYTE& v) { Read(&v, 1); return *this; }
+
+void CArchive::WriteCount(size_t count)
+{
+    if (count < 0xFFFF) {
+        *this << static_cast<WORD>(count);
+    } else {
+        *this << static_cast<WORD>(0xFFFF);
+        *this << static_cast<uint32_t>(count);
+    }
+}
+
+size_t CArchive::ReadCount()
+{
+    WORD w;
+    *this >> w;
+    if (w != 0xFFFF)
+        return w;
+    uint32_t d;
+    *this >> d;
+    return d;
+}
+
+void CArchive::WriteStringLength(size_t length)
+{
+    if (length < 255) {
+        *this << static_cast<BYTE>(length);
+    } else if (length < 0xFFFE) {
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(length);
+    } else {
+        if (length > 0xFFFFFFFEu)
+            throw CArchiveException(CArchiveException::generic, "string too long");
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<uint32_t>(length);
+    }
+}
+
+CArchive& CArchive::operator<<(const std::string& s)
+{
+    WriteStringLength(s.size());
+    Write(s.data(), s.size());
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::string& s)
+{
+    bool wide = false;
+    uint64_t length = 0;
+    BYTE b;
+    *this >> b;
+    if (b != 0xFF) {
+        length = b;
+    } else {
+        WORD w;
+        *this >> w;
+        if (w == 0xFFFE) {
+            wide = true;
+            *this >> b;
+            if (b != 0xFF) {
+                length = b;
+                goto haveLength;
+            }
+            *this >> w;
+        }
+        if (w != 0xFFFF) {
+            length = w;
+        } else {
+            uint32_t d;
+            *this >> d;
+            if (d != 0xFFFFFFFFu) {
+                length = d;
+            } else {
+                uint32_t lo, hi;
+                *this >> lo >> hi;
+                if (hi != 0 || static_cast<int32_t>(lo) < 0)
+                    throw CArchiveException(CArchiveException::generic, "string length out of range");
+                length = lo;
+            }
+        }
+    }
+haveLength:
+    if (wide) {
+        if (length > Remaining() / 2)
+            throw CArchiveException(CArchiveException::endOfFile, "string longer than the file");
+        std::u16string units(static_cast<size_t>(length), u'\0');
+        for (auto& u : units)
+            u = static_cast<char16_t>(GetLE<uint16_t>(*this));
+        auto nul = units.find(u'\0');
+        if (nul != std::u16string::npos)
+            units.resize(nul);
+        s = Utf16ToCp932Lossy(units);
+    } else {
+        Require(static_cast<size_t>(length));
+        s.assign(reinterpret_cast<const char*>(m_bytes.data() + m_pos), static_cast<size_t>(length));
+        m_pos += static_cast<size_t>(length);
+        auto nul = s.find('\0');
+        if (nul != std::string::npos)
+            s.resize(nul);
+    }
+    return *this;
+}
+
+void SerializeArray(CArchive& ar, std::vector<std::string>& a)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(a.size());
+        for (const auto& s : a)
+            ar << s;
+    } else {
+        size_t n = ar.ReadCount();
+        // Every string takes at least its one-byte prefix.
+        if (n > ar.Remaining())
+            throw CArchiveException(CArchiveException::endOfFile, "array longer than the file");
+        a.assign(n, std::string());
+        for (auto& s : a)
+            ar >> s;
+    }
+}
+
+bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* error)
+{
+    constexpr uintmax_t kMaxSize = uintmax_t(1) << 31;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        if (error)
+            *error = ec.message();
+        return false;
+    }
+    if (size > kMaxSize) {
+        if (error)
+            *error = "file too large";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = std::strerror(errno);
+        return false;
+    }
+    out.resize(static_cast<size_t>(size));
+    if (size && !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size))) {
+        if (error)
+            *error = "read error";
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error)
+{
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    std::filesystem::path dir = path.parent_path();
+    if (dir.empty())
+        dir = ".";
+    std::random_device rd;
+    std::filesystem::path tmp = dir / (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(std::strerror(errno));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            std::string why = std::strerror(errno);
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return fail(why);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        std::string why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return fail(why);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return fail(why);
+    }
+    return true;
+}

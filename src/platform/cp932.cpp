@@ -1,0 +1,186 @@
+#include "platform/cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace cp932 {
+
+size_t NextChar(std::string_view s, size_t pos)
+{
+    if (pos >= s.size())
+        return s.size();
+    if (IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size())
+        return pos + 2;
+    return pos + 1;
+}
+
+size_t CharCount(std::string_view s)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); i = NextChar(s, i))
+        ++n;
+    return n;
+}
+
+bool IsCharBoundary(std::string_view s, size_t pos)
+{
+    if (pos >= s.size())
+        return pos == s.size();
+    size_t i = 0;
+    while (i < pos)
+        i = NextChar(s, i);
+    return i == pos;
+}
+
+std::string_view PrefixBytes(std::string_view s, size_t maxBytes)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t next = NextChar(s, i);
+        if (next > maxBytes)
+            break;
+        i = next;
+    }
+    return s.substr(0, i);
+}
+
+size_t Find(std::string_view hay, std::string_view needle, size_t from)
+{
+    if (from > hay.size())
+        return std::string_view::npos;
+    if (needle.empty())
+        return from;
+    size_t i = 0;
+    while (i < from)
+        i = NextChar(hay, i);
+    for (; i < hay.size(); i = NextChar(hay, i)) {
+        if (hay.size() - i >= needle.size() && hay.compare(i, needle.size(), needle) == 0)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+bool Contains(std::string_view hay, std::string_view needle) { return Find(hay, needle) != std::string_view::npos; }
+
+size_t FindLastAscii(std::string_view s, char c)
+{
+    size_t found = std::string_view::npos;
+    for (size_t i = 0; i < s.size(); i = NextChar(s, i)) {
+        if (s[i] == c)
+            found = i;
+    }
+    return found;
+}
+
+std::string ReplaceAll(std::string_view s, std::string_view needle, std::string_view replacement)
+{
+    if (needle.empty())
+        return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s.size() - i >= needle.size() && s.compare(i, needle.size(), needle) == 0) {
+            out.append(replacement);
+            i += needle.size();
+        } else {
+            size_t next = NextChar(s, i);
+            out.append(s.substr(i, next - i));
+            i = next;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Split(std::string_view s, std::string_view sep)
+{
+    std::vector<std::string> parts;
+    if (sep.empty()) {
+        parts.emplace_back(s);
+        return parts;
+    }
+    size_t start = 0;
+    for (;;) {
+        size_t hit = Find(s, sep, start);
+        if (hit == std::string_view::npos) {
+            parts.emplace_back(s.substr(start));
+            return parts;
+        }
+        parts.emplace_back(s.substr(start, hit - start));
+        start = hit + sep.size();
+    }
+}
+
+namespace {
+
+// Runs iconv over the whole input. On an unconvertible sequence: with a replacement, emits it and skips
+// skipBytes input bytes; without, fails.
+std::optional<std::string> Convert(const char* to, const char* from, const char* data, size_t size,
+                                   const char* replacement, size_t replacementSize, size_t skipBytes)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out;
+    out.reserve(size * 2 + 8);
+    char* in = const_cast<char*>(data);
+    size_t inLeft = size;
+    char buf[4096];
+    bool ok = true;
+    while (inLeft > 0) {
+        char* o = buf;
+        size_t oLeft = sizeof buf;
+        size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        out.append(buf, o - buf);
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG)
+                continue;
+            if (!replacement) {
+                ok = false;
+                break;
+            }
+            out.append(replacement, replacementSize);
+            size_t skip = std::min(skipBytes, inLeft);
+            if (errno == EILSEQ && skipBytes == 1 && inLeft >= 2 && IsLeadByte(static_cast<unsigned char>(*in)))
+                skip = 2;
+            in += skip;
+            inLeft -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    if (!ok)
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+std::string ToUtf8(std::string_view text)
+{
+    static const char kReplacement[] = "\xEF\xBF\xBD";
+    return Convert("UTF-8", "CP932", text.data(), text.size(), kReplacement, 3, 1).value_or(std::string());
+}
+
+std::optional<std::string> FromUtf8(std::string_view text)
+{
+    return Convert("CP932", "UTF-8", text.data(), text.size(), nullptr, 0, 0);
+}
+
+std::optional<std::string> FromUtf16(const std::u16string& text)
+{
+    return Convert("CP932", "UTF-16LE", reinterpret_cast<const char*>(text.data()), text.size() * 2, nullptr, 0, 0);
+}
+
+std::u16string ToUtf16(std::string_view text)
+{
+    static const char kReplacement[] = "\xFD\xFF";
+    auto bytes = Convert("UTF-16LE", "CP932", text.data(), text.size(), kReplacement, 2, 1).value_or(std::string());
+    std::u16string out(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                       (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    return out;
+}
+
+} // namespace cp932

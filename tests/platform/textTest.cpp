@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "platform/cp932.h"
+#include "platform/numbers.h"
+#include "platform/profile.h"
+#include "support/fakes.h"
+
+TEST(Cp932, SearchStepsByCharacter)
+{
+    // "ソ" is 0x83 0x5C: its trail byte is no backslash. "モ" is 0x83 0x82, "P" 0x50; "１" 0x82 0x50.
+    EXPECT_FALSE(cp932::Contains(J("ソ"), "\\"));
+    EXPECT_FALSE(cp932::Contains(J("モP"), J("１")));
+    EXPECT_TRUE(cp932::Contains(J("ａ１"), J("１")));
+    EXPECT_EQ(cp932::Find(J("あいう"), J("う")), 4u);
+    EXPECT_EQ(cp932::Find("abc", ""), 0u);
+    EXPECT_EQ(cp932::FindLastAscii(J("Ｃ:\\表\\ソ"), '\\'), 6u);
+}
+
+TEST(Cp932, ReplaceAndSplit)
+{
+    EXPECT_EQ(cp932::ReplaceAll(J("一二一"), J("一"), J("三")), J("三二三"));
+    EXPECT_EQ(cp932::ReplaceAll("aaa", "a", "aa"), "aaaaaa"); // never rescans what it put in
+    EXPECT_EQ(cp932::ReplaceAll("abc", "", "x"), "abc");
+    EXPECT_EQ(cp932::Split(J("あ;い;;う"), ";"), (std::vector<std::string>{J("あ"), J("い"), "", J("う")}));
+    EXPECT_EQ(cp932::Split("", ";"), std::vector<std::string>{""});
+    EXPECT_EQ(cp932::PrefixBytes(J("あいう"), 5), J("あい"));
+    EXPECT_EQ(cp932::CharCount(J("aあb")), 3u);
+}
+
+TEST(Cp932, CodecRoundTripsAndRefusesWhatItCannotHold)
+{
+    std::string utf8 = reinterpret_cast<const char*>(u8"住所１ ～ ①");
+    auto bytes = cp932::FromUtf8(utf8);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(cp932::ToUtf8(*bytes), utf8);
+    EXPECT_FALSE(cp932::FromUtf8("\xF0\x9F\x98\x80")); // an emoji has no cp932 form
+    EXPECT_EQ(cp932::ToUtf8("a\x81"), "a\xEF\xBF\xBD");
+}
+
+TEST(Numbers, AtoiAndAtofReadLikeTheCLocale)
+{
+    EXPECT_EQ(CrtAtoi("  -12abc"), -12);
+    EXPECT_EQ(CrtAtoi("+7"), 7);
+    EXPECT_EQ(CrtAtoi("x1"), 0);
+    EXPECT_EQ(CrtAtoi("99999999999"), 2147483647);
+    EXPECT_EQ(CrtAtoi("-99999999999"), -2147483647 - 1);
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // a comma locale, where installed
+    EXPECT_DOUBLE_EQ(CrtAtof(" 1.5e2x"), 150.0);
+    EXPECT_DOUBLE_EQ(CrtAtof("-.25"), -0.25);
+    EXPECT_DOUBLE_EQ(CrtAtof("1e"), 1.0);
+    EXPECT_DOUBLE_EQ(CrtAtof("0x10"), 0.0);
+    EXPECT_DOUBLE_EQ(CrtAtof("inf"), 0.0);
+    EXPECT_DOUBLE_EQ(CrtAtof("nan"), 0.0);
+    EXPECT_EQ(FormatFixed1(12.25), "12.2");
+    EXPECT_EQ(FormatFixed1(-0.04), "-0.0");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(FormatInt(-5), "-5");
+    EXPECT_EQ(FormatDate2(26, 1, 5), "26/01/05");
+}
+
+TEST(Numbers, TruncToIntIsDefinedEverywhere)
+{
+    EXPECT_EQ(TruncToInt(2.9), 2);
+    EXPECT_EQ(TruncToInt(-2.9), -2);
+    EXPECT_EQ(TruncToInt(NAN), 0);
+    EXPECT_EQ(TruncToInt(INFINITY), 2147483647);
+    EXPECT_EQ(TruncToInt(-INFINITY), -2147483647 - 1);
+    EXPECT_EQ(TruncToInt(3e10), 2147483647);
+}
+
+TEST(Profile, ReadsWritesAndSurvivesAReload)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("penwick-profile-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    CProfile p(dir / "penwick.ini");
+    EXPECT_EQ(p.GetProfileInt("KX", "BN", 1), 1);
+    EXPECT_TRUE(p.WriteProfileInt("KX", "PosX", -15));
+    EXPECT_TRUE(p.WriteProfileString("KX", "STF", J("Ｃ:\\テンプレ.kxt")));
+    EXPECT_TRUE(p.WriteProfileString("Recent File List", "File1", "a\nb"));
+    CProfile again(dir / "penwick.ini");
+    EXPECT_EQ(again.GetProfileInt("kx", "posx", 0), -15);
+    EXPECT_EQ(again.GetProfileString("KX", "STF"), J("Ｃ:\\テンプレ.kxt"));
+    EXPECT_EQ(again.GetProfileString("Recent File List", "File1"), "ab");
+    std::filesystem::remove_all(dir);
+}
