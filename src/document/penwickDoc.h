@@ -201,6 +201,32 @@ public:
     // Removes count data regions from index in all 25 text-region arrays.
     void RemoveRegions(int index, int count);
 
+    // Item operations on the page arrays and the template.
+    void AddTextRegions();
+    void InsertTextRegion(int index, const std::string& text, int nSheet);
+    void DeleteTextRegion(int index);
+    void ReorderRegionGrid();
+    void PlaceLinesOnSheet(const RECT& rcFrom, const RECT& rcTo, int count);
+    void DuplicateTemplateSheet(int index, int copies);
+    void DuplicateTemplateRegion(int index, int copies);
+    void AddTemplateSheet(int left, int top, int right, int bottom);
+    void AddTemplateRegion(int left, int top, int right, int bottom);
+    void RescaleTemplateRegions(const RECT& rcOld, const RECT& rcNew);
+    void RescaleTemplateSheets(const RECT& rcOld, const RECT& rcNew);
+    void RescaleTemplateLines(const RECT& rcOld, const RECT& rcNew);
+
+    // ---- text fitting (through the measuring service; nothing happens without one) ----
+    void GrowRegionToText(const std::string& text, RECT* pRect, LOGFONTA* pFont, const int32_t* pCharExtra);
+    void ShrinkFontToText(const std::string& text, RECT* pRect, LOGFONTA* pFont, const int32_t* pCharExtra);
+
+    // ---- undo, redo and the rules work file (in m_strWorkDir) ----
+    void SaveUndoSnapshot();
+    void SaveRedoSnapshot();
+    void OnEditUndo();
+    void OnEditRedo();
+    void SaveAutoReplaceRules();
+    void LoadAutoReplaceRules();
+
     int GetSheetsPerPage() const { return m_template.GetSheetCount(); }
     // Built pages; 1 with no template sheet or in template mode.
     int GetPageCount() const;
