@@ -14,11 +14,3 @@ void CPENWICKDoc::AddTemplateRegion(int, int, int, int) {}
 void CPENWICKDoc::RescaleTemplateRegions(const RECT&, const RECT&) {}
 void CPENWICKDoc::RescaleTemplateSheets(const RECT&, const RECT&) {}
 void CPENWICKDoc::RescaleTemplateLines(const RECT&, const RECT&) {}
-void CPENWICKDoc::GrowRegionToText(const std::string&, RECT*, LOGFONTA*, const int32_t*) {}
-void CPENWICKDoc::ShrinkFontToText(const std::string&, RECT*, LOGFONTA*, const int32_t*) {}
-void CPENWICKDoc::SaveUndoSnapshot() {}
-void CPENWICKDoc::SaveRedoSnapshot() {}
-void CPENWICKDoc::OnEditUndo() {}
-void CPENWICKDoc::OnEditRedo() {}
-void CPENWICKDoc::SaveAutoReplaceRules() {}
-void CPENWICKDoc::LoadAutoReplaceRules() {}

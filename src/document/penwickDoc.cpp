@@ -261,6 +261,8 @@ bool CPENWICKDoc::OnNewDocument()
     DeleteContents();
     m_strPathName.clear();
     m_bModified = false;
+    // The work files still hold states of the previous document; undoing into this one would swap documents.
+    m_bCanUndo = m_bCanRedo = 0;
 
     m_nSpare1 = 1;
     m_nSpare0 = 0;
@@ -375,7 +377,12 @@ void CPENWICKDoc::SerializeContent(CArchive& ar)
     scratch.SerializeStored(ar);
     if (!scratch.IsConsistent())
         throw CArchiveException(CArchiveException::generic, "document arrays differ in length");
-    static_cast<CPENWICKDocStored&>(*this) = std::move(scratch);
+    AdoptContent(std::move(scratch));
+}
+
+void CPENWICKDoc::AdoptContent(CPENWICKDocStored&& stored)
+{
+    static_cast<CPENWICKDocStored&>(*this) = std::move(stored);
     // Not stored: they take their family's length so that later removals stay in bounds.
     m_anSheetSpare1.assign(m_arcSheet.size(), 0);
     m_anRegionSpare1.assign(m_astrRegionText.size(), 0);
@@ -397,6 +404,7 @@ bool CPENWICKDoc::ReadDocumentFile(const std::filesystem::path& path, std::strin
     if (!ReadFileBytes(path, bytes, &error))
         return false;
     DeleteContents();
+    m_bCanUndo = m_bCanRedo = 0;
     try {
         CArchive ar(std::move(bytes));
         Serialize(ar);

@@ -179,6 +179,8 @@ public:
     void Serialize(CArchive& ar);
     // The stream alone; a loading read goes through the scratch copy.
     void SerializeContent(CArchive& ar);
+    // Moves a wholly read, consistent stream in; the unstored spare arrays take their families' lengths.
+    void AdoptContent(CPENWICKDocStored&& stored);
     // Reads a document file (emptying the document first); false with a reason when it fails.
     bool ReadDocumentFile(const std::filesystem::path& path, std::string& error);
     // Writes the document file atomically; false with a reason when it fails.
