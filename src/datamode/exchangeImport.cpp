@@ -1,0 +1,109 @@
+#include "datamode/exchangeImport.h"
+
+#include <system_error>
+
+#include "document/penwickDoc.h"
+#include "platform/archive.h"
+#include "platform/paths.h"
+#include "platform/services.h"
+
+namespace {
+
+const char* const kExchangeFileName = "ORVTmp.dat";
+const char* const kEraseQuestion = "現在のシートの文字列は消去されますがよろしいですか？";
+const char* const kCannotReceive = "データベースのデータを受信できません。";
+
+} // namespace
+
+std::filesystem::path ExchangeFilePath(const CPENWICKDoc& doc)
+{
+    std::filesystem::path dir = doc.m_strWorkDir.empty() ? WorkDir() : FsPath(doc.m_strWorkDir);
+    return dir / kExchangeFileName;
+}
+
+bool ReadExchangeStrings(const std::filesystem::path& file, std::vector<std::string>& strings)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(file, bytes))
+        return false;
+    try {
+        CArchive ar(std::move(bytes));
+        std::vector<std::string> read;
+        SerializeArray(ar, read);
+        strings = std::move(read);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void ReplaceSheetTexts(CPENWICKDoc& doc, int nSheet, const std::vector<std::string>& strings)
+{
+    // Remove every region of the sheet in one pass; the first removed index is where the strings go.
+    const std::vector<int32_t>& sheetOf = doc.m_anRegionSheet;
+    std::vector<char> drop(sheetOf.size(), 0);
+    int insertAt = -1;
+    for (size_t i = 0; i < sheetOf.size(); ++i)
+        if (sheetOf[i] == nSheet) {
+            drop[i] = 1;
+            if (insertAt < 0)
+                insertAt = static_cast<int>(i);
+        }
+    if (insertAt >= 0) {
+        doc.ForEachTextRegionArray([&](auto& a) {
+            size_t kept = 0;
+            for (size_t i = 0; i < a.size(); ++i)
+                if (i >= drop.size() || !drop[i]) {
+                    if (kept != i)
+                        a[kept] = std::move(a[i]);
+                    ++kept;
+                }
+            a.resize(kept);
+        });
+    } else {
+        insertAt = 0;
+        for (size_t i = sheetOf.size(); i-- > 0;)
+            if (sheetOf[i] == nSheet - 1) {
+                insertAt = static_cast<int>(i) + 1;
+                break;
+            }
+    }
+
+    // One block in file order, as inserting each string at the same index from the last one would give.
+    doc.InsertDefaultRegions(insertAt, static_cast<int>(strings.size()), nSheet);
+    for (size_t k = 0; k < strings.size(); ++k)
+        doc.m_astrRegionText[static_cast<size_t>(insertAt) + k] = strings[k];
+
+    if (doc.m_bAllSheets)
+        doc.AddSheetTextRegions(nSheet);
+    else
+        doc.AddTextRegions();
+
+    // Region indexes moved: no selection may point into them any more.
+    doc.ResetSelection();
+    doc.SetModifiedFlag();
+}
+
+ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem::path& file)
+{
+    const int sheet = doc.m_nCurSheet;
+    if (sheet < 1 || sheet > static_cast<int>(doc.m_arcSheet.size())) {
+        AfxMessageBox(kCannotReceive, MB_OK);
+        return ExchangeImportResult::failed;
+    }
+    if (doc.GetTextRegionCount() > 0 && AfxMessageBox(kEraseQuestion, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return ExchangeImportResult::cancelled;
+
+    // Read first, so that a file that cannot be read leaves the document and the undo state alone.
+    std::vector<std::string> strings;
+    if (!ReadExchangeStrings(file, strings)) {
+        AfxMessageBox(kCannotReceive, MB_OK);
+        return ExchangeImportResult::failed;
+    }
+    doc.SaveUndoSnapshot();
+    ReplaceSheetTexts(doc, sheet, strings);
+
+    std::error_code ec;
+    std::filesystem::remove(file, ec); // a file that cannot be deleted is left; the import stands
+    return ExchangeImportResult::imported;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The exchange file another program leaves in the work directory: one string array in the archive
+// encoding, no header. Command 184 replaces the texts of the current sheet by its strings.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CPENWICKDoc;
+
+// The exchange file of the document's work directory (the program's work directory when unset).
+std::filesystem::path ExchangeFilePath(const CPENWICKDoc& doc);
+
+// Reads the whole string array; false when the file is missing, unreadable or ends early.
+// Bytes after the array are not read.
+bool ReadExchangeStrings(const std::filesystem::path& file, std::vector<std::string>& strings);
+
+// Replaces the data regions of sheet nSheet by one default region per string, in the given order,
+// then realigns the sheet with its slots (or the single-sheet grid). Clears the selection.
+void ReplaceSheetTexts(CPENWICKDoc& doc, int nSheet, const std::vector<std::string>& strings);
+
+enum class ExchangeImportResult { imported, cancelled, failed };
+
+// The whole command on the current sheet: asks before texts are erased, reads the file, takes the
+// undo snapshot, replaces the texts and deletes the file. A current sheet that is no data sheet or a
+// file that cannot be read whole is reported and changes nothing: no snapshot, the file stays.
+ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem::path& file);
