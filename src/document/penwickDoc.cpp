@@ -452,7 +452,7 @@ LOGFONTA CPENWICKDoc::DefaultRegionFont() const
 
 void CPENWICKDoc::InsertDefaultRegions(int index, int count, int nSheet, const std::string& text)
 {
-    if (count <= 0)
+    if (count <= 0 || index < 0 || index > GetTextRegionCount())
         return;
     size_t at = static_cast<size_t>(index), n = static_cast<size_t>(count);
     m_bsScratch = {};
@@ -485,7 +485,7 @@ void CPENWICKDoc::InsertDefaultRegions(int index, int count, int nSheet, const s
 
 void CPENWICKDoc::RemoveRegions(int index, int count)
 {
-    if (count <= 0)
+    if (count <= 0 || index < 0 || count > GetTextRegionCount() - index)
         return;
     ForEachTextRegionArray([&](auto& a) {
         auto first = a.begin() + index;
@@ -634,21 +634,23 @@ void CPENWICKDoc::AddSheetTextRegions(int nSheet)
         return;
     int slots = static_cast<int>(std::count(m_anLayoutSheet.begin(), m_anLayoutSheet.end(), nSheet));
     int regions = static_cast<int>(std::count(m_anRegionSheet.begin(), m_anRegionSheet.end(), nSheet));
+    // The sheet's first region; without one, after the last region of the nearest earlier sheet that has
+    // one, so that the regions stay in sheet order; 0 when no earlier sheet has a region.
     int p = -1;
-    for (size_t i = 0; i < m_anRegionSheet.size(); ++i)
-        if (m_anRegionSheet[i] == nSheet) {
+    int earlierSheet = 1, afterEarlier = 0;
+    for (size_t i = 0; i < m_anRegionSheet.size(); ++i) {
+        int s = m_anRegionSheet[i];
+        if (s == nSheet) {
             p = static_cast<int>(i);
             break;
         }
-    if (p < 0) {
-        for (size_t i = m_anRegionSheet.size(); i-- > 0;)
-            if (m_anRegionSheet[i] == nSheet - 1) {
-                p = static_cast<int>(i) + 1;
-                break;
-            }
+        if (s >= earlierSheet && s < nSheet) {
+            earlierSheet = s;
+            afterEarlier = static_cast<int>(i) + 1;
+        }
     }
     if (p < 0)
-        p = 0;
+        p = afterEarlier;
     if (regions < slots)
         InsertDefaultRegions(p + regions, slots - regions, nSheet);
     else if (regions > slots)

@@ -198,9 +198,10 @@ public:
     void PlaceTemplate();
     void ResetSheetAttributes();
     void AddSheetTextRegions(int nSheet);
-    // Inserts count default data regions of the given sheet at index (text empty or as given).
+    // Inserts count default data regions of the given sheet at index (text empty or as given);
+    // nothing when index lies outside 0 to the region count.
     void InsertDefaultRegions(int index, int count, int nSheet, const std::string& text = {});
-    // Removes count data regions from index in all 25 text-region arrays.
+    // Removes count data regions from index in all 25 text-region arrays; nothing when they are not all there.
     void RemoveRegions(int index, int count);
 
     // Item operations on the page arrays and the template.

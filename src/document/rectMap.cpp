@@ -1,10 +1,17 @@
 #include "document/rectMap.h"
 
-CRectMap::CRectMap(const RECT& from, const RECT& to) : m_from(from), m_to(to)
+namespace {
+
+// A source with no extent on an axis has no proportion to keep: that axis only moves.
+double Factor(double toLength, double fromLength) { return fromLength == 0 ? 1.0 : toLength / fromLength; }
+
+} // namespace
+
+CRectMap::CRectMap(const RECT& from, const RECT& to)
+    : m_from(from), m_to(to),
+      m_sx(Factor(double(to.right) - to.left, double(from.right) - from.left)),
+      m_sy(Factor(double(to.bottom) - to.top, double(from.bottom) - from.top))
 {
-    // A degenerate source gives an infinite or NaN factor; TruncToInt keeps the result defined.
-    m_sx = static_cast<double>(to.right - to.left) / static_cast<double>(from.right - from.left);
-    m_sy = static_cast<double>(to.bottom - to.top) / static_cast<double>(from.bottom - from.top);
 }
 
 RECT CRectMap::Map(const RECT& rc) const

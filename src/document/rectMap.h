@@ -1,6 +1,7 @@
 #pragma once
 // Mapping of rectangles and points from one rectangle onto another, factors in double precision,
 // results truncated toward zero; right and bottom come from the already truncated left and top.
+// A source with no width (height) maps that axis with factor 1.
 #include "platform/numbers.h"
 #include "platform/winTypes.h"
 
