@@ -93,19 +93,7 @@ void CPENWICKDoc::DuplicateTemplateRegion(int index, int copies)
 
 void CPENWICKDoc::AddTemplateSheet(int left, int top, int right, int bottom)
 {
-    CLabelSheetTemplate& t = m_template;
-    t.m_arcSheet.push_back({left, top, right, bottom});
-    t.m_aclrSheetBack.push_back(0xFFFFFF);
-    t.m_astrSheetImage.emplace_back();
-    t.m_anSheetSpare1.push_back(0);
-    t.m_anSheetBleedX.push_back(0);
-    t.m_anSheetBleedY.push_back(0);
-    t.m_abSheetImageAspect.push_back(0);
-    t.m_anSheetImageAngle.push_back(0);
-    t.m_abSheetEllipse.push_back(m_bNewSheetEllipse);
-    t.m_anSheetImageTransparency.push_back(0);
-    t.m_astrSheetSpare.emplace_back();
-    t.m_anSheetSpare2.push_back(0);
+    m_template.AppendSheet({left, top, right, bottom}, m_bNewSheetEllipse);
 }
 
 void CPENWICKDoc::AddTemplateRegion(int left, int top, int right, int bottom)

@@ -75,24 +75,32 @@ void CPENWICKDoc::SaveUndoSnapshot()
 
 void CPENWICKDoc::SaveRedoSnapshot() { m_bCanRedo = WriteSnapshot(*this, kRedoFile) ? 1 : 0; }
 
+// Without the flag the file may hold a state of another document (from before New or Open, or an
+// earlier run), so nothing is read. A restored state differs from the saved file: it counts as a change.
 void CPENWICKDoc::OnEditUndo()
 {
+    if (!m_bCanUndo)
+        return;
     SaveRedoSnapshot();
     bool read = ReadSnapshot(*this, kUndoFile);
     m_bCanUndo = 0;
     if (!read)
         return; // the document is as it was
     ResetSelection();
+    SetModifiedFlag();
     UpdateAllViews(nullptr, 0);
 }
 
 void CPENWICKDoc::OnEditRedo()
 {
+    if (!m_bCanRedo)
+        return;
     if (!ReadSnapshot(*this, kRedoFile)) {
         m_bCanRedo = 0;
         return;
     }
     ResetSelection();
+    SetModifiedFlag();
     UpdateAllViews(nullptr, 0);
     m_bCanRedo = 0;
     // The undo file still holds the state the undo restored.

@@ -2,6 +2,22 @@
 
 CLabelSheetTemplate::CLabelSheetTemplate() = default;
 
+void CLabelSheetTemplate::AppendSheet(const RECT& rc, BOOL ellipse)
+{
+    m_arcSheet.push_back(rc);
+    m_aclrSheetBack.push_back(0xFFFFFF);
+    m_astrSheetImage.emplace_back();
+    m_anSheetSpare1.push_back(0);
+    m_anSheetBleedX.push_back(0);
+    m_anSheetBleedY.push_back(0);
+    m_abSheetImageAspect.push_back(0);
+    m_anSheetImageAngle.push_back(0);
+    m_abSheetEllipse.push_back(ellipse);
+    m_anSheetImageTransparency.push_back(0);
+    m_astrSheetSpare.emplace_back();
+    m_anSheetSpare2.push_back(0);
+}
+
 void CLabelSheetTemplate::Reset()
 {
     RECT spare = m_rcSpare;

@@ -79,6 +79,8 @@ public:
     int GetLineCount() const { return static_cast<int>(m_aptLineStart.size()); }
 
     void Reset();
+    // Appends a sheet with white background and every other attribute 0 or empty.
+    void AppendSheet(const RECT& rc, BOOL ellipse);
     bool IsConsistent() const;
     // Reads into a scratch template; the live one changes only when the read succeeds and is consistent.
     void Serialize(CArchive& ar);

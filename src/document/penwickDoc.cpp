@@ -238,18 +238,7 @@ void CPENWICKDoc::SetBlankA4Template()
 {
     m_template.Reset();
     m_template.m_rcPaper = {0, 0, 2100, -2970};
-    m_template.m_arcSheet.push_back(m_template.m_rcPaper);
-    m_template.m_aclrSheetBack.push_back(0xFFFFFF);
-    m_template.m_astrSheetImage.emplace_back();
-    m_template.m_anSheetSpare1.push_back(0);
-    m_template.m_anSheetBleedX.push_back(0);
-    m_template.m_anSheetBleedY.push_back(0);
-    m_template.m_abSheetImageAspect.push_back(0);
-    m_template.m_anSheetImageAngle.push_back(0);
-    m_template.m_abSheetEllipse.push_back(0);
-    m_template.m_anSheetImageTransparency.push_back(0);
-    m_template.m_astrSheetSpare.emplace_back();
-    m_template.m_anSheetSpare2.push_back(0);
+    m_template.AppendSheet(m_template.m_rcPaper, 0);
     m_template.m_bPrintLines = 1;
     m_rcSpare = {};
     m_strTemplateName = "A4無地";

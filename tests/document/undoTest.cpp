@@ -59,8 +59,10 @@ TEST_F(Undo, ChangeUndoRedoUndoFollowsTheFlagTable)
 
     doc.m_nSelRegion = 0;
     doc.m_apSelRect = {0};
+    doc.SetModifiedFlag(false); // as after a save
     doc.OnEditUndo();
     EXPECT_EQ(Stream(doc), before);
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_bCanUndo, 0);
     EXPECT_EQ(doc.m_bCanRedo, 1);
     EXPECT_EQ(doc.m_nSelRegion, -1);
@@ -160,6 +162,9 @@ TEST_F(Undo, NewAndOpenForgetTheWorkFiles)
     EXPECT_EQ(doc.m_bCanUndo, 0);
     EXPECT_EQ(doc.m_bCanRedo, 0);
 
+    doc.OnEditRedo(); // the redo file is still there, but belongs to the other document
+    EXPECT_EQ(doc.GetTextRegionCount(), 0);
+
     Change("two");
     std::string error;
     fs::path file = dir / "saved.kxd";
@@ -168,6 +173,9 @@ TEST_F(Undo, NewAndOpenForgetTheWorkFiles)
     ASSERT_TRUE(doc.ReadDocumentFile(file, error)) << error;
     EXPECT_EQ(doc.m_bCanUndo, 0);
     EXPECT_EQ(doc.m_bCanRedo, 0);
+    auto opened = Stream(doc);
+    doc.OnEditUndo();
+    EXPECT_EQ(Stream(doc), opened);
 }
 
 TEST_F(Undo, WorkFilesDefaultToTheProgramsWorkFolder)
