@@ -71,6 +71,8 @@ TEST_F(ExchangeImport, ReplacesTheCurrentSheetAndRealignsIt)
         doc.m_nCurSheet = 2;
         doc.m_nSelRegion = doc.m_nSelRegionRect = 5;
         doc.m_apSelRect = {5, 6};
+        doc.m_bCanUndo = 0;
+        auto before = doc.m_astrRegionText;
         WriteExchange(c.strings);
         fakes.messages.shown.clear();
 
@@ -90,6 +92,9 @@ TEST_F(ExchangeImport, ReplacesTheCurrentSheetAndRealignsIt)
         EXPECT_TRUE(doc.m_apSelRect.empty());
         EXPECT_TRUE(doc.IsModified());
         EXPECT_FALSE(std::filesystem::exists(file)) << "deleted after the import";
+        ASSERT_EQ(doc.m_bCanUndo, 1);
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.m_astrRegionText, before) << "undo brings the sheet's texts back";
     }
 }
 
