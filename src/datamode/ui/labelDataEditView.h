@@ -1,0 +1,78 @@
+#pragma once
+// The side panel of data mode: every data text region of every page in a list, editing of the
+// selected region's text and layer, the layer filter of the canvas, a preview of the region's fill
+// and image, and the import of the exchange file.
+#include <QSpinBox>
+#include <QWidget>
+#include <string>
+
+#include "document/docView.h"
+
+class CPENWICKDoc;
+class CDataItemModel;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace dataui {
+class CRegionPreview;
+
+// A digits-only number field whose arrows move within 1 to 10 while any typed number is kept, so
+// that a layer out of range reaches the check of the 変更 button.
+class CLayerSpinBox : public QSpinBox {
+public:
+    explicit CLayerSpinBox(QWidget* parent = nullptr);
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+};
+} // namespace dataui
+
+class CLabelDataEditView : public QWidget, public CDocView {
+    Q_OBJECT
+public:
+    explicit CLabelDataEditView(CPENWICKDoc* doc, QWidget* parent = nullptr);
+    ~CLabelDataEditView() override;
+
+    ViewKind GetViewKind() const override { return ViewKind::dataPanel; }
+    void OnUpdate(CDocView* sender, int hint) override;
+    CPENWICKDoc* GetDocument() const { return m_pDoc; }
+
+    // Command 184: the exchange file of the work directory replaces the current sheet's texts.
+    void OnReceiveDatabaseData();
+    void OnExchangeCommand() { OnReceiveDatabaseData(); }
+
+    void OnChangeItemText();
+    void OnClearItemText();
+    void OnLayerFilterChange(int index);
+    void FillItemList();
+    // Controls into members (true, false when refused with a message) or members into controls.
+    bool UpdateData(bool saveAndValidate = true);
+
+    std::string m_strText; // cp932
+    int m_nLayer = 1;
+
+    QComboBox* m_comboLayer;
+    QLineEdit* m_editText;
+    dataui::CLayerSpinBox* m_spinLayer;
+    QPushButton* m_btnChange;
+    QPushButton* m_btnClear;
+    dataui::CRegionPreview* m_wndPreview;
+    QTableView* m_listItems;
+    CDataItemModel* m_model;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    void OnInitialUpdate();
+    void OnDataItemChanged();
+    int FirstSelectedRow() const;
+    void SelectRow(int row);
+    void ClearEditFields();
+    void UpdateButtons();
+
+    CPENWICKDoc* m_pDoc;
+};
