@@ -117,6 +117,15 @@ TEST_F(ExchangeImport, SheetWithoutRegionsTakesThemAfterThePreviousSheet)
               (std::vector<std::string>{"x", "", "", "", "2-0"}));
 }
 
+TEST_F(ExchangeImport, SingleSheetModeCutsToTheRectangles)
+{
+    MakePlacedDocument(doc, 1, 4);
+    doc.m_bAllSheets = 0;
+    WriteExchange({"1", "2", "3", "4", "5", "6"});
+    ASSERT_EQ(ImportExchangeFile(doc, file), ExchangeImportResult::imported);
+    EXPECT_EQ(doc.m_astrRegionText, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 TEST_F(ExchangeImport, EmptyDocumentIsNotAsked)
 {
     MakePlacedDocument(doc, 2, 0);

@@ -16,8 +16,6 @@
 
 namespace {
 
-QString Q(const std::string& cp932Text) { return QString::fromStdString(cp932::ToUtf8(cp932Text)); }
-
 // The list dialog with the editor run by the test instead of the user.
 class ScriptedRuleDialog : public CAutoReplaceDialog {
 public:
