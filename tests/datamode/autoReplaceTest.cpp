@@ -172,3 +172,27 @@ TEST_F(AutoReplace, RulesChainInTableOrderOverEveryPageOfTheirAttribute)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(doc.m_astrRegionText[i], i % 2 == 0 ? "z" : "x") << "region " << i;
 }
+
+TEST_F(AutoReplace, ReplacementsAndNotFoundTextsAreFitted)
+{
+    doc.m_nOverflowData = 2;
+    const std::string wide(40, 'w'); // 40 x (15 + 4) + 9 at the region height of 30
+    AddRule({.search = "a", .replace = wide});
+    Run("a");
+    EXPECT_EQ(doc.m_arcRegion[0].right, 10 + 769);
+
+    doc.m_autoReplace.RemoveAll();
+    SetTemplate(2, {"A(R)", "A(S)"});
+    doc.m_nOverflowData = 2;
+    AddRule({.search = "zzz", .notFound = wide});
+    Run("a");
+    EXPECT_EQ(doc.m_arcRegion[0].right, 10 + 769);
+
+    doc.m_autoReplace.RemoveAll();
+    SetTemplate(2, {"A(R)", "A(S)"});
+    doc.m_nOverflowData = 2;
+    AddRule({.search = "zzz", .min = "1", .replace = "Q", .notFound = "NF"});
+    Run("5");
+    EXPECT_EQ(doc.m_alfRegionFont[0].lfHeight, 30) << "a numeric hit fits through its pieces";
+    EXPECT_EQ(doc.m_alfRegionFont[2].lfHeight, doc.DefaultRegionFont().lfHeight) << "an empty text is left alone";
+}

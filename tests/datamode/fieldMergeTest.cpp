@@ -332,3 +332,47 @@ TEST_F(FieldMerge, NothingHappensWithoutTemplateSheetsOrRegions)
     BuildDataPages(doc);
     EXPECT_EQ(doc.GetPageCount(), 1);
 }
+
+TEST_F(FieldMerge, OverflowFitRunsOnEveryVisitedRegion)
+{
+    // Regions are 400 x 30 with a spacing of 4; the fake measures half-width characters at half the
+    // height: 40 x (15 + 4) + 9 at height 30, 40 x (10 + 4) + 7 at height 20.
+    const std::string longName(40, 'n');
+    struct Case {
+        int mode;
+        RECT nameRect;
+        LONG height;
+    } cases[] = {
+        {0, {10, -10, 410, -40}, -150},
+        {1, {10, -15, 410, -35}, 20},
+        {2, {10, -10, 10 + 769, -40}, 30},
+        {3, {10, -10, 410, -40}, -150},
+    };
+    for (const Case& c : cases) {
+        SetTemplate(2, {"氏名(R)", "free", "住所1(R)"});
+        doc.m_groups[0].RemoveAll();
+        AddRecord(0, {{5, longName}});
+        doc.m_nOverflowData = c.mode;
+        BuildDataPages(doc);
+        EXPECT_EQ(doc.m_arcRegion[0], c.nameRect) << "mode " << c.mode;
+        EXPECT_EQ(doc.m_alfRegionFont[0].lfHeight, c.height) << "mode " << c.mode;
+        // A text that fits, and an empty one, still get the cross size as their height.
+        LONG fitted = c.mode == 1 || c.mode == 2 ? 30 : -150;
+        EXPECT_EQ(doc.m_alfRegionFont[1].lfHeight, fitted);
+        EXPECT_EQ(doc.m_alfRegionFont[2].lfHeight, fitted);
+        EXPECT_EQ(doc.m_alfRegionFont[3].lfHeight, -150) << "position 1 has no entry and is not visited";
+    }
+}
+
+TEST_F(FieldMerge, OverflowFitMeasuresTheKanjiText)
+{
+    SetTemplate(1, {"free"}, "@IPAGothic");
+    doc.m_template.m_astrRegionAttr[0] = std::string(20, '1');
+    doc.PlaceTemplate();
+    doc.m_nOverflowData = 2;
+    doc.m_bKanjiDigits = 1;
+    FillWithoutRecipients(doc);
+    EXPECT_EQ(Text(0, 0).size(), 40u);
+    // Twenty full-width characters at height 30 and spacing 4: 680 + 8.
+    EXPECT_EQ(doc.m_arcRegion[0].right, 10 + 688);
+}

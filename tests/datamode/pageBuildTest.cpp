@@ -330,3 +330,37 @@ TEST_F(PageBuild, EnteringDataModeFillsWithoutRecipients)
     EXPECT_EQ(doc.m_bTemplateMode, 1);
     EXPECT_EQ(doc.GetTextRegionCount(), 40);
 }
+
+TEST_F(PageBuild, CommandsTakeOneSnapshotOnlyOnceConfirmed)
+{
+    SetTemplate(2, {"氏名(R)"});
+    AddRecord(0, {{5, "Taro"}});
+    doc.m_bCanUndo = 0;
+    fakes.messages.answers = {IDCANCEL, IDCANCEL};
+    OnReloadReservations(doc);
+    OnClearReservations(doc);
+    EXPECT_FALSE(OnAddressBook(doc, [] { return IDCANCEL; }));
+    EXPECT_EQ(doc.m_bCanUndo, 0) << "nothing confirmed, no snapshot";
+
+    // Undo after the address book's OK returns the pages as they were when the window closed,
+    // with the edits made inside the window.
+    const auto before = doc.m_astrRegionText;
+    ASSERT_TRUE(OnAddressBook(doc, [&] {
+        AddRecord(1, {{5, "Jiro"}});
+        return IDOK;
+    }));
+    EXPECT_EQ(Text(1, 0), "Jiro");
+    ASSERT_EQ(doc.m_bCanUndo, 1);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_astrRegionText, before);
+    EXPECT_EQ(doc.m_groups[1].GetRecordCount(), 1) << "the window's edit is part of the restored state";
+
+    // Undo of the clearing brings the reservations and the pages back.
+    OnReloadReservations(doc);
+    const auto built = doc.m_astrRegionText;
+    OnClearReservations(doc);
+    EXPECT_EQ(doc.m_groups[0].m_anPrintReserved[0], 0);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_groups[0].m_anPrintReserved[0], 1);
+    EXPECT_EQ(doc.m_astrRegionText, built);
+}
