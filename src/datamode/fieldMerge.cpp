@@ -236,26 +236,27 @@ void FillRegion(MergeContext& c, int i, int p, const Person* recipient)
     bool hit = false;
     std::string text;
 
+    // A field of a person: its text, or for the image key an empty text and the region's image.
+    auto takeField = [&](const Person& person, int field) {
+        const FieldDef& f = kFields[field];
+        if (f.source == Source::image)
+            SetRegionImage(c, i, person.Value(f));
+        else
+            text = person.Value(f);
+    };
     const auto& exact = ExactKeys();
     if (auto it = exact.find(key); it != exact.end()) {
         const KeyAction& act = it->second;
         switch (act.kind) {
         case KeyAction::recipient:
             hit = true;
-            if (recipient) {
-                const FieldDef& f = kFields[act.index];
-                text = f.source == Source::image ? std::string() : recipient->Value(f);
-                if (f.source == Source::image)
-                    SetRegionImage(c, i, recipient->Value(f));
-            }
+            if (recipient)
+                takeField(*recipient, act.index);
             break;
         case KeyAction::sender:
             if (c.hasSender) {
                 hit = true;
-                const FieldDef& f = kFields[act.index];
-                text = f.source == Source::image ? std::string() : c.sender.Value(f);
-                if (f.source == Source::image)
-                    SetRegionImage(c, i, c.sender.Value(f));
+                takeField(c.sender, act.index);
             }
             break;
         case KeyAction::automatic: {
