@@ -1,6 +1,7 @@
 #include "datamode/pageBuild.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "datamode/autoReplace.h"
 #include "datamode/fieldMerge.h"
