@@ -39,6 +39,9 @@ public:
     ViewKind GetViewKind() const override { return ViewKind::dataPanel; }
     void OnUpdate(CDocView* sender, int hint) override;
     CPENWICKDoc* GetDocument() const { return m_pDoc; }
+    // Runs when the panel is made; the host runs it again after a new or opened document: the list
+    // refilled, page 1, data mode, the rules reloaded, the document marked modified.
+    void OnInitialUpdate();
 
     // Command 184: the exchange file of the work directory replaces the current sheet's texts.
     void OnReceiveDatabaseData();
@@ -67,7 +70,6 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    void OnInitialUpdate();
     void OnDataItemChanged();
     int FirstSelectedRow() const;
     void SelectRow(int row);
