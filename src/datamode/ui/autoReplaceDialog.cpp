@@ -39,6 +39,8 @@ CAutoReplaceDialog::CAutoReplaceDialog(CPENWICKDoc* doc, QWidget* parent) : QDia
     m_listRules->setShowGrid(true);
     m_listRules->setSortingEnabled(false);
     m_listRules->verticalHeader()->hide();
+    m_listRules->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_listRules->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_listRules->horizontalHeader()->setSectionsClickable(false);
     m_listRules->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_listRules->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -60,6 +62,9 @@ CAutoReplaceDialog::CAutoReplaceDialog(CPENWICKDoc* doc, QWidget* parent) : QDia
     m_btnDelete = new QPushButton(QStringLiteral("削除"));
     m_btnChange = new QPushButton(QStringLiteral("変更"));
     auto* close = new QPushButton(QStringLiteral("終了"));
+    for (QPushButton* b : {m_btnAdd, m_btnDelete, m_btnChange})
+        b->setAutoDefault(false);
+    close->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_btnAdd);
     buttons->addWidget(m_btnDelete);
