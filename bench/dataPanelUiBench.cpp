@@ -40,15 +40,21 @@ void Fill(CPENWICKDoc& doc)
     doc.m_arcRegion.assign(doc.GetTextRegionCount(), RECT{0, 0, 100, -100});
 }
 
+// The panel at its start-up size, on screen.
+void Show(CLabelDataEditView& view)
+{
+    view.resize(420, 700);
+    view.show();
+    App().processEvents();
+}
+
 void BM_DataPanelRefill(benchmark::State& state)
 {
     App();
     CPENWICKDoc doc;
     Fill(doc);
     CLabelDataEditView view(&doc);
-    view.resize(420, 700);
-    view.show();
-    App().processEvents();
+    Show(view);
     for (auto _ : state) {
         view.FillItemList();
         view.m_listItems->viewport()->repaint();
@@ -64,9 +70,7 @@ void BM_DataPanelSelectFarRow(benchmark::State& state)
     CPENWICKDoc doc;
     Fill(doc);
     CLabelDataEditView view(&doc);
-    view.resize(420, 700);
-    view.show();
-    App().processEvents();
+    Show(view);
     int row = 0;
     for (auto _ : state) {
         row = row == 100 ? doc.GetTextRegionCount() - 100 : 100;

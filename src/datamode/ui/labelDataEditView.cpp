@@ -228,6 +228,17 @@ void CLabelDataEditView::OnDataItemChanged()
     m_pDoc->UpdateAllViews(this);
 }
 
+int CLabelDataEditView::TakeSelectedRegion()
+{
+    const int a = FirstSelectedRow();
+    m_pDoc->m_nSelRegion = a;
+    if (a == -1 || a >= m_pDoc->GetTextRegionCount()) {
+        AfxMessageBox(Cp("アイテムを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
+        return -1;
+    }
+    return a;
+}
+
 void CLabelDataEditView::OnChangeItemText()
 {
     if (!UpdateData(true))
@@ -236,12 +247,9 @@ void CLabelDataEditView::OnChangeItemText()
         AfxMessageBox(Cp("レイヤーの値が正しくありません。"), MB_OK);
         return;
     }
-    const int a = FirstSelectedRow();
-    m_pDoc->m_nSelRegion = a;
-    if (a == -1 || a >= m_pDoc->GetTextRegionCount()) {
-        AfxMessageBox(Cp("アイテムを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
+    const int a = TakeSelectedRegion();
+    if (a < 0)
         return;
-    }
     CPENWICKDoc& doc = *m_pDoc;
     doc.SaveUndoSnapshot();
     doc.m_astrRegionText[a] = m_strText;
@@ -260,12 +268,9 @@ void CLabelDataEditView::OnChangeItemText()
 
 void CLabelDataEditView::OnClearItemText()
 {
-    const int a = FirstSelectedRow();
-    m_pDoc->m_nSelRegion = a;
-    if (a == -1 || a >= m_pDoc->GetTextRegionCount()) {
-        AfxMessageBox(Cp("アイテムを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
+    const int a = TakeSelectedRegion();
+    if (a < 0)
         return;
-    }
     CPENWICKDoc& doc = *m_pDoc;
     doc.SaveUndoSnapshot();
     doc.m_astrRegionText[a].clear();

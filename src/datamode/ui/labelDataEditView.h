@@ -72,6 +72,8 @@ protected:
 private:
     void OnDataItemChanged();
     int FirstSelectedRow() const;
+    // The selected row as the selected region; -1 with the selection message when there is none.
+    int TakeSelectedRegion();
     void SelectRow(int row);
     void ClearEditFields();
     void UpdateButtons();
