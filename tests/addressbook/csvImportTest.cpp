@@ -1,0 +1,228 @@
+// CSV import: lines, the field split, the column definition, the records built and their numbers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "addressBookFixtures.h"
+#include "platform/paths.h"
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+struct CsvImportTest : AddressBookTest, testing::Test {
+    // An import of the given lines with definition def, rows selected, into group g.
+    CAddressData& Import(std::vector<std::string> lines, const std::string& def, std::vector<int> rows, int g = 0,
+                         bool add = false)
+    {
+        CCsvImport imp(doc, std::move(lines));
+        imp.OnInitDialog();
+        imp.m_strColumnDef = def;
+        imp.m_bAddToCurrent = add;
+        imp.SetSelectedRows(std::move(rows));
+        imp.ImportSelectedRows(g, Group(g));
+        return Group(g);
+    }
+    void WriteFile(const std::filesystem::path& p, const std::string& bytes)
+    {
+        std::ofstream out(p, std::ios::binary);
+        out << bytes;
+    }
+};
+
+} // namespace
+
+TEST(CsvRead, LinesEndAtLfOrCrLf)
+{
+    EXPECT_EQ(ReadCsvLines("a\r\nb\n\nc"), (Fields{"a", "b", "", "c"}));
+    EXPECT_EQ(ReadCsvLines("a\n"), Fields{"a"});
+    EXPECT_EQ(ReadCsvLines("a\r\r\n"), Fields{"a\r"});
+    EXPECT_EQ(ReadCsvLines(""), Fields{});
+    EXPECT_EQ(ReadCsvLines("\n"), Fields{""});
+}
+
+TEST(CsvRead, FieldSplitWithItsQuoteRules)
+{
+    struct Case {
+        const char* line;
+        Fields fields;
+    } cases[] = {
+        {"a,\"b,c\",d", {"a", "b,c", "d"}},
+        {",x", {"", "x"}},
+        {"", {""}},
+        {"a,b,", {"a", "b", ""}},
+        {"ab\"cd\",x", {"cd", "x"}},       // a quote that does not open the field still wins
+        {"a,\"b\"", {"a", "b"}},           // the last field is taken to end with its quote
+        {"\"a,b", {"\"a", "b"}},           // an unclosed quote is text
+        {"\"x\"\"y\",z", {"x\"\"y", "z"}}, // no escapes
+        {"\"a\",\"b\",c", {"a", "b", "c"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitCsvRow(c.line), c.fields) << c.line;
+    // A long line of empty fields splits in one pass.
+    EXPECT_EQ(SplitCsvRow(std::string(200000, ',') + "\"").size(), 200001u);
+}
+
+TEST_F(CsvImportTest, TheFirstLineSetsTheColumns)
+{
+    CCsvImport imp(doc, {"a,b", "1,2,3,4", ""});
+    imp.OnInitDialog();
+    EXPECT_EQ(imp.ColumnCount(), 2);
+    EXPECT_EQ(imp.m_strColumnDef, "1= ,2= ,");
+    EXPECT_EQ(imp.CellText(1, 1), "2");
+    EXPECT_EQ(imp.CellText(1, 2), ""); // dropped
+    EXPECT_EQ(imp.CellText(2, 0), "");
+    EXPECT_EQ(imp.CurrentLabel(), std::string(J("あ行データをインポート")));
+}
+
+TEST_F(CsvImportTest, CodeColumnsFromTheDefinition)
+{
+    CCsvImport imp(doc, {"x"});
+    struct Case {
+        const char* def;
+        const char* code;
+        int column;
+    } cases[] = {
+        {"3=P,", "P", 3},   {"3= P", "P", 3},  {"1= ,2= ,3=P,", "P", 3}, {"10=T,12=K,", "K", 12},
+        {"1=SN,2=FN,3=N", "N", 1},             // N is found inside SN first
+        {"P", "P", 0},      {"0=P", "P", 0},   {"x=P", "P", 0},         {"1=A", "B", 0},
+        {"1=R1,2=R2", "R2", 2},                {" 7=B", "B", 7},
+    };
+    for (const auto& c : cases) {
+        imp.m_strColumnDef = c.def;
+        EXPECT_EQ(imp.CodeColumn(c.code), c.column) << c.def << " " << c.code;
+    }
+}
+
+TEST_F(CsvImportTest, NamesBirthdaysAndAges)
+{
+    struct Case {
+        std::string line, name, kana, birthday, age;
+    } cases[] = {
+        {J("山田,太郎,ヤマダ,タロウ,1980/05/03,41"), J("山田　太郎"), J("ヤマダ　タロウ"), "1980/05/03", "41"},
+        {"Smith,John,s,j,1980/5/3,", "John Smith", J("j　s"), "2024/05/20", ""},
+        {J("山田,,,,,"), J("山田　"), "", "2024/05/20", ""},
+    };
+    for (const auto& c : cases) {
+        CAddressData& g = Import({c.line}, "1=SN,2=FN,3=SH,4=FH,5=B,6=O,", {0});
+        ASSERT_EQ(g.GetRecordCount(), 1);
+        EXPECT_EQ(g.m_astrName[0], c.name) << c.line;
+        EXPECT_EQ(g.m_astrKana[0], c.kana) << c.line;
+        EXPECT_EQ(g.m_astrBirthday[0], c.birthday) << c.line;
+        EXPECT_EQ(g.m_astrAge[0], c.age) << c.line;
+        EXPECT_TRUE(g.IsConsistent());
+    }
+    // No code at all: only the number, today and age 0.
+    CAddressData& g = Import({"a,b"}, "1= ,2= ,", {0});
+    EXPECT_EQ(g.m_astrRegNo[0], "A-1");
+    EXPECT_EQ(g.m_astrName[0], "");
+    EXPECT_EQ(g.m_astrBirthday[0], "2024/05/20");
+    EXPECT_EQ(g.m_astrAge[0], "0");
+    // With SN and FN empty the name comes from N, here found inside SN: column 1, empty.
+    EXPECT_EQ(Import({",,x"}, "1=SN,2=FN,3=N", {0}).m_astrName[0], "");
+}
+
+TEST_F(CsvImportTest, NumbersFollowTheGroupAndReplaceOrAdd)
+{
+    CAddressData& g = Import({"a", "b", "c"}, "1=N,", {0, 2});
+    EXPECT_EQ(g.m_astrRegNo, (Fields{"A-1", "A-2"}));
+    EXPECT_EQ(g.m_astrName, (Fields{"a", "c"}));
+
+    Group(0).m_astrRegNo[1] = "A-7";
+    Group(0).AppendHistory("A-7", "h", "2004/01/01", "");
+    Import({"d", "e"}, "1=N,", {0, 1}, 0, true);
+    EXPECT_EQ(Group(0).m_astrRegNo, (Fields{"A-1", "A-7", "A-8", "A-9"}));
+    EXPECT_EQ(Group(0).GetHistoryCount(), 1);
+
+    Import({"x"}, "1=N,", {0}, 11);
+    EXPECT_EQ(Group(11).m_astrRegNo, Fields{"DEF-1"});
+    Import({"x"}, "1=N,", {}); // nothing selected, replacing: the group is emptied, history too
+    EXPECT_EQ(Group(0).GetRecordCount(), 0);
+    EXPECT_EQ(Group(0).GetHistoryCount(), 0);
+}
+
+TEST_F(CsvImportTest, TheImportButtonAsksAndWalksThroughTheGroups)
+{
+    AddTestRecord(Group(0), "A-1");
+    CCsvImport imp(doc, {"a", "b"});
+    imp.OnInitDialog();
+    imp.m_strColumnDef = "1=N,";
+    imp.SetSelectedRows({1});
+    fakes.messages.answers = {IDCANCEL};
+    imp.OnImportGroup();
+    EXPECT_EQ(fakes.messages.shown, Fields{J("データをインポートします。よろしいですか？")});
+    EXPECT_EQ(fakes.messages.types[0], MB_OKCANCEL | MB_ICONQUESTION);
+    EXPECT_EQ(imp.CurrentGroup(), 0);
+    EXPECT_EQ(Group(0).m_astrRegNo, Fields{"A-1"});
+
+    imp.OnImportGroup(); // OK
+    EXPECT_EQ(Group(0).m_astrName, Fields{"b"});
+    EXPECT_EQ(imp.CurrentGroup(), 1);
+
+    imp.SetSelectedRows({});
+    for (int i = 1; i < 19; ++i)
+        imp.OnImportGroup();
+    EXPECT_EQ(imp.CurrentLabel(), std::string(J("あ行データをインポート")));
+    EXPECT_EQ(fakes.messages.shown.size(), 2u); // no question without a selected row
+
+    imp.OnCsvColumnClick(0);
+    EXPECT_EQ(imp.CellText(0, 0), "a");
+    imp.OnCsvColumnClick(0);
+    EXPECT_EQ(imp.CellText(0, 0), "b");
+}
+
+TEST_F(CsvImportTest, WhatTheExportWritesTheImportReadsBack)
+{
+    CAddressData& g = Group(0);
+    int i = AddTestRecord(g, "A-1", J("山田太郎"), "1960/02/03");
+    const int columns[] = {7, 1, 2, 19, 21, 23, 24, 26, 28, 40, 41, 44, 45, 46, 34, 35};
+    for (int k : columns)
+        g.StringColumn(k)[i] = J("値") + std::to_string(k);
+    g.m_astrAddress1[i] = J("東京都千代田区1,2");
+    ShowTab(0);
+    std::string csv = model.CsvExportText();
+    CAddressData original = g;
+
+    CCsvImport imp(doc, ReadCsvLines(csv));
+    imp.OnInitDialog();
+    EXPECT_EQ(imp.ColumnCount(), 47);
+    imp.m_strColumnDef = "2=N,4=H,5=P,6=A,10=T,12=K,14=X,15=E,17=M,19=U,21=B,22=O,23=C,25=J,28=D,29=Y,30=L,45=R1,46=R2";
+    imp.SetSelectedRows({1});
+    imp.ImportSelectedRows(12, Group(12));
+    const CAddressData& back = Group(12);
+    ASSERT_EQ(back.GetRecordCount(), 1);
+    EXPECT_EQ(back.m_astrRegNo[0], "GHI-1");
+    for (int k : {5, 7, 1, 2, 19, 21, 23, 24, 26, 28, 31, 32, 40, 41, 44, 45, 46, 34, 35})
+        EXPECT_EQ(back.StringColumn(k)[0], original.StringColumn(k)[i]) << k;
+}
+
+TEST_F(CsvImportTest, TheCommandReadsTheFileAndRefreshes)
+{
+    auto empty = WorkDir() / "empty.csv", good = WorkDir() / "good.csv";
+    WriteFile(empty, "");
+    WriteFile(good, "a,b\r\nc,d");
+    ui.files = {WorkDir() / "missing.csv", empty};
+    model.OnCsvImport();
+    model.OnCsvImport();
+    EXPECT_EQ(fakes.messages.shown,
+              (Fields{J("エラーが発生しました。"), J("インポートするデータが見つかりませんでした。")}));
+    EXPECT_FALSE(doc.IsModified());
+
+    AddTestRecord(Group(0), "A-1");
+    doc.m_anSearchHit[0] = {0};
+    std::vector<std::string> seen;
+    ui.import = [&](CCsvImport& imp) {
+        seen = imp.Lines();
+        imp.m_bAddToCurrent = 1;
+        imp.m_strColumnDef = "2=N,";
+        imp.SetSelectedRows({0, 1});
+        imp.OnImportGroup();
+    };
+    ui.files = {good};
+    model.OnCsvImport();
+    EXPECT_EQ(seen, (Fields{"a,b", "c,d"}));
+    EXPECT_EQ(Group(0).m_astrName, (Fields{"", "b", "d"}));
+    EXPECT_TRUE(doc.m_anSearchHit[0].empty());
+    EXPECT_EQ(ListedNumbers(), (Fields{"A-1", "A-2", "A-3"}));
+    EXPECT_TRUE(doc.IsModified());
+}
