@@ -16,11 +16,14 @@ int CommonRecordLength(const CAddressData& group)
     return static_cast<int>(n);
 }
 
+// A start beyond the page is kept (its first pages stay blank), but a value from a damaged file
+// must not make the build produce millions of pages.
+constexpr int kMaxPrintStart = 10000;
+
 int EffectivePrintStart(const CPENWICKDoc& doc)
 {
-    // A start position from a damaged file must not make the build produce millions of pages.
     int start = doc.m_nPrintStart;
-    return start >= 1 && start <= doc.GetSheetsPerPage() ? start : 1;
+    return start >= 1 && start <= kMaxPrintStart ? start : 1;
 }
 
 int AddStartBlanks(CPENWICKDoc& doc, int nStart)

@@ -187,11 +187,25 @@ TEST_F(PageBuild, MergeThenRulesThenClearing)
     ExpectCleared(1);
 }
 
-TEST_F(PageBuild, PrintStartOutsideThePageIsTakenAsOne)
+TEST_F(PageBuild, PrintStartBeyondThePageLeavesWholePagesBlank)
 {
     SetTemplate(4, {"氏名(R)"});
     AddRecord(0, {{5, "Taro"}});
-    for (int start : {0, -3, 5, 2000000000}) {
+    doc.m_nPrintStart = 6;
+    RebuildOnePage(doc);
+    BuildDataPages(doc);
+    EXPECT_EQ(doc.m_printList.m_anPrintReserved.size(), 6u);
+    EXPECT_EQ(doc.GetPageCount(), 2);
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(Text(p, 0), "") << p;
+    EXPECT_EQ(Text(5, 0), "Taro");
+}
+
+TEST_F(PageBuild, ImpossiblePrintStartIsTakenAsOne)
+{
+    SetTemplate(4, {"氏名(R)"});
+    AddRecord(0, {{5, "Taro"}});
+    for (int start : {0, -3, 2000000000}) {
         doc.m_nPrintStart = start;
         RebuildOnePage(doc);
         BuildDataPages(doc);
