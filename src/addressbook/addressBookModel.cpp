@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "addressbook/rowSelection.h"
 #include "document/penwickDoc.h"
 #include "platform/numbers.h"
 
@@ -71,27 +72,15 @@ void CAddressBookModel::ClearSelection()
     m_selHistoryRows.clear();
 }
 
-namespace {
-
-std::vector<int> Normalized(std::vector<int> rows, size_t count)
-{
-    std::erase_if(rows, [&](int r) { return r < 0 || static_cast<size_t>(r) >= count; });
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-
-} // namespace
-
 void CAddressBookModel::SetSelectedRows(std::vector<int> rows)
 {
-    m_selRows = Normalized(std::move(rows), m_rows.size());
+    m_selRows = NormalizedSelection(std::move(rows), m_rows.size());
     ShowSelectionDetails();
 }
 
 void CAddressBookModel::SetSelectedHistoryRows(std::vector<int> rows)
 {
-    m_selHistoryRows = Normalized(std::move(rows), m_historyRows.size());
+    m_selHistoryRows = NormalizedSelection(std::move(rows), m_historyRows.size());
 }
 
 void CAddressBookModel::OnRecordSelectAll()
@@ -117,14 +106,7 @@ void CAddressBookModel::OnRecordColumnClick(int listColumn)
     m_nSortColumn = listColumn;
     const bool descending = SortDirection() != 0;
 
-    // The selection stays with its rows.
-    std::vector<char> selected(m_rows.size(), 0);
-    for (int r : m_selRows)
-        selected[r] = 1;
-    std::vector<int> order(m_rows.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    auto compare = [&](int a, int b) {
+    SortRowsKeepingSelection(m_rows, m_selRows, [&](int a, int b) {
         if (descending)
             std::swap(a, b);
         const std::string& ta = CellText(a, listColumn);
@@ -132,18 +114,7 @@ void CAddressBookModel::OnRecordColumnClick(int listColumn)
         if (listColumn == kAgeListColumn)
             return CrtAtoi(ta) < CrtAtoi(tb);
         return ta.compare(tb) < 0; // unsigned bytes, as strcmp
-    };
-    std::stable_sort(order.begin(), order.end(), compare);
-
-    std::vector<CRecordRow> rows;
-    rows.reserve(m_rows.size());
-    m_selRows.clear();
-    for (int i : order) {
-        if (selected[i])
-            m_selRows.push_back(static_cast<int>(rows.size()));
-        rows.push_back(m_rows[i]);
-    }
-    m_rows = std::move(rows);
+    });
     SortDirection() = descending ? 0 : 1;
 }
 

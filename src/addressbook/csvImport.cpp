@@ -4,6 +4,7 @@
 
 #include "addressbook/addressBookModel.h"
 #include "addressbook/calendarDate.h"
+#include "addressbook/rowSelection.h"
 #include "document/penwickDoc.h"
 #include "platform/archive.h"
 #include "platform/numbers.h"
@@ -120,10 +121,7 @@ const std::string& CCsvImport::CellText(int row, int column) const
 
 void CCsvImport::SetSelectedRows(std::vector<int> rows)
 {
-    std::erase_if(rows, [&](int r) { return r < 0 || r >= RowCount(); });
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    m_selRows = std::move(rows);
+    m_selRows = NormalizedSelection(std::move(rows), m_rows.size());
 }
 
 void CCsvImport::OnInitDialog()
@@ -148,26 +146,11 @@ void CCsvImport::OnCsvColumnClick(int column)
 {
     m_nSortColumn = column;
     const bool descending = SortDirection() != 0;
-    std::vector<char> selected(m_rows.size(), 0);
-    for (int r : m_selRows)
-        selected[r] = 1;
-    std::vector<int> order(m_rows.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    SortRowsKeepingSelection(m_rows, m_selRows, [&](int a, int b) {
         if (descending)
             std::swap(a, b);
         return CellText(a, column).compare(CellText(b, column)) < 0;
     });
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(m_rows.size());
-    m_selRows.clear();
-    for (int i : order) {
-        if (selected[i])
-            m_selRows.push_back(static_cast<int>(rows.size()));
-        rows.push_back(std::move(m_rows[i]));
-    }
-    m_rows = std::move(rows);
     SortDirection() = descending ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include "addressbook/addressBookModel.h"
 #include "addressbook/recordForm.h"
+#include "addressbook/rowSelection.h"
 #include "document/penwickDoc.h"
 
 namespace {
@@ -41,11 +42,7 @@ void CAddressBookModel::AddHistoryEntry(int group, const std::string& number, co
 void CAddressBookModel::OnHistoryChange()
 {
     m_doc.SaveUndoSnapshot();
-    if (m_selRows.empty())
-        AfxMessageBox(kSelectHistory, MB_OK);
-    else if (m_selRows.size() > 1)
-        AfxMessageBox(kSelectOneHistory, MB_OK);
-    else if (m_nHistoryGroup >= 0)
+    if (RequireOneSelected(m_selRows, kSelectHistory, kSelectOneHistory) && m_nHistoryGroup >= 0)
         ChangeHistoryEntry(m_nHistoryGroup, m_strHistoryNumber);
     RefreshHistoryList();
     m_doc.SetModifiedFlag(true);
@@ -53,14 +50,8 @@ void CAddressBookModel::OnHistoryChange()
 
 void CAddressBookModel::ChangeHistoryEntry(int group, const std::string& number)
 {
-    if (m_selHistoryRows.empty()) {
-        AfxMessageBox(kSelectHistory, MB_OK);
+    if (!RequireOneSelected(m_selHistoryRows, kSelectHistory, kSelectOneHistory))
         return;
-    }
-    if (m_selHistoryRows.size() > 1) {
-        AfxMessageBox(kSelectOneHistory, MB_OK);
-        return;
-    }
     int j = HistoryEntryOfOrdinal(group, number, m_historyRows[m_selHistoryRows[0]].ordinal);
     if (j < 0)
         return;

@@ -4,6 +4,7 @@
 
 #include "addressbook/addressBookModel.h"
 #include "addressbook/recordForm.h"
+#include "addressbook/rowSelection.h"
 #include "document/penwickDoc.h"
 
 namespace {
@@ -78,14 +79,8 @@ void CAddressBookModel::AddRecord(int tab, int group)
 
 void CAddressBookModel::ChangeRecord(int group)
 {
-    if (m_selRows.empty()) {
-        AfxMessageBox(kSelectRecord, MB_OK);
+    if (!RequireOneSelected(m_selRows, kSelectRecord, kSelectOneRecord))
         return;
-    }
-    if (m_selRows.size() > 1) {
-        AfxMessageBox(kSelectOneRecord, MB_OK);
-        return;
-    }
     int row = m_selRows[0];
     if (!RowExists(row) || m_rows[row].group != group)
         return;

@@ -1,5 +1,6 @@
 // Print reservation, the sender, and opening a record's mail or web address.
 #include "addressbook/addressBookModel.h"
+#include "addressbook/rowSelection.h"
 #include "addressbook/urlTargets.h"
 #include "document/penwickDoc.h"
 
@@ -43,14 +44,8 @@ void CAddressBookModel::OnSetAsSender()
 
 void CAddressBookModel::OpenRowAddress(int listColumn, bool mail)
 {
-    if (m_selRows.empty()) {
-        AfxMessageBox(kSelectRecord, MB_OK);
+    if (!RequireOneSelected(m_selRows, kSelectRecord, "住所録データを一つだけ選択してください。"))
         return;
-    }
-    if (m_selRows.size() > 1) {
-        AfxMessageBox("住所録データを一つだけ選択してください。", MB_OK);
-        return;
-    }
     const std::string& text = CellText(m_selRows[0], listColumn);
     if (text.empty()) {
         AfxMessageBox(mail ? "メールアドレスが設定されていません。" : "URLが設定されていません。", MB_OK);
