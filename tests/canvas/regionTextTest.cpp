@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "canvas/regionText.h"
+#include "canvas/textEngine.h"
+#include "pageFixture.h"
+
+using namespace fixture;
+
+namespace {
+CTextEngine& Engine() { return CTextEngine::Shared(); }
+} // namespace
+
+TEST(RegionText, FontHeightBecomesTheCrossSize)
+{
+    LOGFONTA horizontal = Font("ＭＳ ゴシック", -150);
+    PlanRegionText(Engine(), {0, 0, 500, -100}, horizontal, 0, "A", 0, false);
+    EXPECT_EQ(horizontal.lfHeight, 100);
+    LOGFONTA turned = Font("ＭＳ ゴシック", -150, 900);
+    PlanRegionText(Engine(), {0, 0, 200, -500}, turned, 0, "A", 0, false);
+    EXPECT_EQ(turned.lfHeight, 200);
+    // An empty text still takes the height, and neither folds nor draws.
+    LOGFONTA empty = Font("ＭＳ ゴシック", -150);
+    RegionTextPlan plan = PlanRegionText(Engine(), {0, 0, 5, -100}, empty, 0, "", 0, true);
+    EXPECT_EQ(empty.lfHeight, 100);
+    EXPECT_FALSE(plan.folded);
+}
+
+TEST(RegionText, AlignmentOffsetsAlongTheWritingDirection)
+{
+    // Height 100 gives half-width characters 50 wide: 6 characters 300, 14 characters 700.
+    struct Case {
+        const char* text;
+        int align;
+        int left;
+    } cases[] = {{"ABCDEF", 1, 100}, {"ABCDEF", 2, 200}, {"ABCDEFGHIJKLMN", 1, -100}, {"ABCDEF", 0, 0}, {"ABCDEF", 7, 0}};
+    for (const Case& c : cases) {
+        LOGFONTA font = Font("ＭＳ ゴシック", 100);
+        RegionTextPlan plan = PlanRegionText(Engine(), {0, 0, 500, -100}, font, 0, c.text, c.align, false);
+        EXPECT_EQ(plan.anchor1.x, c.left) << c.text << " " << c.align;
+        EXPECT_EQ(plan.anchor1.y, 0);
+    }
+}
+
+TEST(RegionText, AnchorsOfEachOrientationWithAFold)
+{
+    // Region (100, -100, 300, -500), texts too long for it, so both lines are placed; end alignment
+    // with o = length - E makes the offset's sign visible.
+    struct Case {
+        LONG orientation;
+        POINT first, second;
+    };
+    const RECT rc{100, -100, 300, -500};
+    for (LONG orientation : {0L, 900L, 1800L, 2700L}) {
+        LOGFONTA font = Font("ＭＳ ゴシック", 10, orientation);
+        RegionTextPlan plan = PlanRegionText(Engine(), rc, font, 0, J("あいうえおかきくけこさしすせそ"), 0, true);
+        ASSERT_TRUE(plan.folded) << orientation;
+        Case expected[] = {{0, {100, -100}, {100, -300}},
+                           {900, {300, -100}, {200, -100}},
+                           {1800, {300, -500}, {300, -300}},
+                           {2700, {100, -500}, {200, -500}}};
+        for (const Case& c : expected)
+            if (c.orientation == orientation) {
+                EXPECT_EQ(plan.anchor1, c.first) << orientation;
+                EXPECT_EQ(plan.anchor2, c.second) << orientation;
+            }
+    }
+}
+
+TEST(RegionText, FoldSplitsAtTheFirstBoundaryPastHalfAndHalvesTheFont)
+{
+    struct Case {
+        const char* text;
+        const char* line1;
+    } cases[] = {{"", ""}, {"A", ""}, {"AB", "A"}, {"あいうえお", "あいう"}, {"Aあ", "A"}, {"あA", "あ"}, {"ABCあ", "AB"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FoldText(J(c.text)).first, J(c.line1)) << c.text;
+
+    LOGFONTA font = Font("ＭＳ ゴシック", 100);
+    RegionTextPlan folded = PlanRegionText(Engine(), {0, 0, 300, -100}, font, 0, J("あいうえお"), 0, true);
+    EXPECT_TRUE(folded.folded);
+    EXPECT_EQ(font.lfHeight, 50);
+    EXPECT_EQ(folded.line1, J("あいう"));
+    EXPECT_EQ(folded.line2, J("えお"));
+    EXPECT_EQ(folded.extent, 150);
+    // A text that fits stays one line at full height.
+    LOGFONTA fits = Font("ＭＳ ゴシック", 100);
+    RegionTextPlan one = PlanRegionText(Engine(), {0, 0, 600, -100}, fits, 0, J("あいうえお"), 0, true);
+    EXPECT_FALSE(one.folded);
+    EXPECT_EQ(fits.lfHeight, 100);
+}
+
+TEST(RegionText, OutlineInksAroundTheText)
+{
+    QImage image = Blank(400, 200, Qt::white);
+    {
+        QPainter p(&image);
+        PreparePainter(p);
+        LOGFONTA font = Font("ＭＳ ゴシック", 100);
+        RegionTextPlan plan = PlanRegionText(Engine(), {50, -50, 350, -150}, font, 0, J("■"), 0, false);
+        DrawRegionText(p, Engine(), plan, font, 0, {Qt::black, QColor(255, 0, 0), 3, false});
+    }
+    QRect black = DarkBox(image);
+    QRect red = InkBox(image, [](const QColor& c) { return c.red() > 200 && c.green() < 60; });
+    ASSERT_FALSE(black.isEmpty());
+    EXPECT_EQ(red.left(), black.left() - 3);
+    EXPECT_EQ(red.right(), black.right() + 3);
+    EXPECT_EQ(red.top(), black.top() - 3);
+    EXPECT_EQ(red.bottom(), black.bottom() + 3);
+}
+
+TEST(RegionText, RendererWritesTheHeightsAndFoldsOnlyInTheDataLooks)
+{
+    PageDoc d(600, 300, false);
+    d.TemplateSheet({0, 0, 600, -300});
+    d.TemplateRegion({0, 0, 300, -100}, J("あいうえお"));
+    d.DataSheet({0, 0, 600, -300});
+    d.DataRegion({0, 0, 300, -100}, J("あいうえお"));
+    d.doc.m_nOverflowData = 3;
+    Render(d.doc, RenderLook::editData);
+    EXPECT_EQ(d.doc.m_alfRegionFont[0].lfHeight, 50);
+    d.doc.m_bTemplateMode = TRUE;
+    Render(d.doc, RenderLook::editTemplate);
+    EXPECT_EQ(d.doc.m_template.m_alfRegionFont[0].lfHeight, 100);
+    d.doc.m_nOverflowData = 0;
+    Render(d.doc, RenderLook::previewData);
+    EXPECT_EQ(d.doc.m_alfRegionFont[0].lfHeight, 100);
+}
