@@ -1,0 +1,608 @@
+#include "editing/templatePages.h"
+
+#include "platform/cp932.h"
+#include "platform/numbers.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr BYTE kFamilySwiss = 0x20;
+
+bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+std::vector<std::string> BuildAttributeList()
+{
+    static const char* const names[] = {
+        "登録番号", "氏名", "敬称", "フリガナ", "郵便番号", "郵1", "郵2", "郵3", "郵4", "郵5", "郵6", "郵7",
+        "住所1", "住所2", "住所3", "関係", "電話番号1", "電話番号2", "携帯電話1", "携帯電話2", "FAX",
+        "E-メール1", "E-メール2", "携帯電話メール1", "携帯電話メール2", "URL", "性別", "生年月日", "年齢",
+        "会社", "会社郵便番号", "会社郵1", "会社郵2", "会社郵3", "会社郵4", "会社郵5", "会社郵6", "会社郵7",
+        "会社住所1", "会社住所2", "会社住所3", "部署", "役職", "会社電話1", "会社電話2", "会社FAX",
+        "会社E-メール", "会社URL", "連名1", "敬称1", "連名2", "敬称2", "連名3", "敬称3", "連名4", "敬称4",
+        "連名5", "敬称5", "備考1", "備考2", "画像",
+    };
+    static const char* const automatic[] = {
+        "日付1(A)", "日付2(A)", "年(A)", "月(A)", "日(A)", "画像(A)", "画像ファイル名(A)", "シートNo.(A)", "ページNo.(A)",
+    };
+    std::vector<std::string> list{std::string()};
+    for (const char* n : names)
+        list.push_back(std::string(n) + "(R)");
+    for (const char* n : names)
+        list.push_back(std::string(n) + "(S)");
+    for (const char* a : automatic)
+        list.emplace_back(a);
+    return list;
+}
+
+bool IsFieldKey(const std::string& attr)
+{
+    return cp932::Contains(attr, "(R)") || cp932::Contains(attr, "(S)") || cp932::Contains(attr, "(A)");
+}
+
+} // namespace
+
+const std::vector<std::string>& TemplateAttributeList()
+{
+    static const std::vector<std::string> list = BuildAttributeList();
+    return list;
+}
+
+void ShowBadNumberMessage(UINT type) { AfxMessageBox("入力された数値は正しくありません。", type); }
+void ShowSelectItemMessage() { AfxMessageBox("アイテムを選択してください。"); }
+
+// ---------------------------------------------------------------- sheet page
+
+std::vector<std::string> CLabelSheetPageModel::RowTexts(int row) const
+{
+    const RECT& rc = m_arcSheet[row];
+    return {FormatInt(row + 1), FormatInt(rc.left), FormatInt(-rc.top), FormatInt(rc.top - rc.bottom),
+            FormatInt(rc.right - rc.left)};
+}
+
+void CLabelSheetPageModel::LoadFrom(const CLabelSheetTemplate& t)
+{
+    m_nPaperHeight = -t.m_rcPaper.bottom;
+    m_nPaperWidth = t.m_rcPaper.right;
+    m_strPaperImage = t.m_strPaperImage;
+    m_rcSpare = t.m_rcSpare;
+    m_arcSheet = t.m_arcSheet;
+    m_aclrSheetBack = t.m_aclrSheetBack;
+    m_astrSheetImage = t.m_astrSheetImage;
+    m_anSheetSpare1 = t.m_anSheetSpare1;
+    m_anSheetBleedX = t.m_anSheetBleedX;
+    m_anSheetBleedY = t.m_anSheetBleedY;
+    m_abSheetImageAspect = t.m_abSheetImageAspect;
+    m_anSheetImageAngle = t.m_anSheetImageAngle;
+    m_abSheetEllipse = t.m_abSheetEllipse;
+    m_anSheetImageTransparency = t.m_anSheetImageTransparency;
+    m_astrSheetSpare = t.m_astrSheetSpare;
+    m_anSheetSpare2 = t.m_anSheetSpare2;
+    m_bRowsDeleted = false;
+}
+
+void CLabelSheetPageModel::StoreSheetsTo(CLabelSheetTemplate& t) const
+{
+    t.m_rcSpare = m_rcSpare;
+    t.m_arcSheet = m_arcSheet;
+    t.m_aclrSheetBack = m_aclrSheetBack;
+    t.m_astrSheetImage = m_astrSheetImage;
+    t.m_anSheetSpare1 = m_anSheetSpare1;
+    t.m_anSheetBleedX = m_anSheetBleedX;
+    t.m_anSheetBleedY = m_anSheetBleedY;
+    t.m_abSheetImageAspect = m_abSheetImageAspect;
+    t.m_anSheetImageAngle = m_anSheetImageAngle;
+    t.m_abSheetEllipse = m_abSheetEllipse;
+    t.m_anSheetImageTransparency = m_anSheetImageTransparency;
+    t.m_astrSheetSpare = m_astrSheetSpare;
+    t.m_anSheetSpare2 = m_anSheetSpare2;
+}
+
+bool CLabelSheetPageModel::InBounds() const
+{
+    return Within(m_nX, 0, 2970) && Within(m_nY, 0, 4200) && Within(m_nHeight, 50, 4200) && Within(m_nWidth, 50, 2970);
+}
+
+bool CLabelSheetPageModel::Add()
+{
+    if (!InBounds()) {
+        ShowBadNumberMessage(MB_ICONEXCLAMATION);
+        return false;
+    }
+    AddSheet({m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight});
+    m_abSheetEllipse.back() = m_bEllipse;
+    return true;
+}
+
+void CLabelSheetPageModel::AddSheet(const RECT& rc)
+{
+    m_arcSheet.push_back(rc);
+    m_aclrSheetBack.push_back(0xFFFFFF);
+    m_astrSheetImage.emplace_back();
+    m_anSheetSpare1.push_back(0);
+    m_anSheetBleedX.push_back(0);
+    m_anSheetBleedY.push_back(0);
+    m_abSheetImageAspect.push_back(0);
+    m_anSheetImageAngle.push_back(0);
+    m_abSheetEllipse.push_back(0);
+    m_anSheetImageTransparency.push_back(0);
+    m_astrSheetSpare.emplace_back();
+    m_anSheetSpare2.push_back(0);
+}
+
+bool CLabelSheetPageModel::Change(const std::vector<int>& rows)
+{
+    if (rows.empty()) {
+        ShowSelectItemMessage();
+        return false;
+    }
+    if (rows.size() > 1) {
+        AfxMessageBox("一つの項目のみを選択してください。");
+        return false;
+    }
+    int r = rows.front();
+    if (!InBounds()) {
+        ShowBadNumberMessage(MB_OK);
+        return false;
+    }
+    if (r < 0 || r >= GetRowCount())
+        return false;
+    m_arcSheet[r] = {m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight};
+    m_abSheetEllipse[r] = m_bEllipse;
+    return true;
+}
+
+bool CLabelSheetPageModel::Delete(const std::vector<int>& rows)
+{
+    if (rows.empty()) {
+        AfxMessageBox("削除するデータを選択してください。", MB_ICONEXCLAMATION);
+        return false;
+    }
+    // Only the working copy changes; the document's selection is reset when the pages are committed.
+    RemoveRows([this](auto&& f) { ForEachSheetArray(f); }, rows);
+    m_bRowsDeleted = true;
+    return true;
+}
+
+void CLabelSheetPageModel::SetToPaper()
+{
+    m_nX = m_nY = 0;
+    m_nHeight = m_nPaperHeight;
+    m_nWidth = m_nPaperWidth;
+}
+
+void CLabelSheetPageModel::SelectRow(int row)
+{
+    if (row < 0 || row >= GetRowCount())
+        return;
+    const RECT& rc = m_arcSheet[row];
+    m_nX = rc.left;
+    m_nY = -rc.top;
+    m_nHeight = rc.top - rc.bottom;
+    m_nWidth = rc.right - rc.left;
+    m_bEllipse = m_abSheetEllipse[row];
+    if (AddItemMode()) {
+        m_pDoc->m_nNewSheetHeight = m_nHeight;
+        m_pDoc->m_nNewSheetWidth = m_nWidth;
+    }
+}
+
+void CLabelSheetPageModel::OnHeightChanged()
+{
+    if (AddItemMode())
+        m_pDoc->m_nNewSheetHeight = m_nHeight;
+}
+
+void CLabelSheetPageModel::OnWidthChanged()
+{
+    if (AddItemMode())
+        m_pDoc->m_nNewSheetWidth = m_nWidth;
+}
+
+void CLabelSheetPageModel::OnEllipseClicked()
+{
+    if (AddItemMode())
+        m_pDoc->m_bNewSheetEllipse = m_bEllipse;
+}
+
+// ---------------------------------------------------------------- text-region page
+
+std::vector<std::string> CTextRectPageModel::RowTexts(int row) const
+{
+    const RECT& rc = m_arcRegion[row];
+    return {FormatInt(row + 1),           FormatInt(rc.left),           FormatInt(-rc.top),
+            FormatInt(rc.top - rc.bottom), FormatInt(rc.right - rc.left), FormatInt(m_anRegionLayer[row])};
+}
+
+void CTextRectPageModel::LoadFrom(const CLabelSheetTemplate& t)
+{
+    m_astrRegionAttr = t.m_astrRegionAttr;
+    m_arcRegion = t.m_arcRegion;
+    m_anRegionSpare2 = t.m_anRegionSpare2;
+    m_alfRegionFont = t.m_alfRegionFont;
+    m_aclrRegionText = t.m_aclrRegionText;
+    m_anRegionAlign = t.m_anRegionAlign;
+    m_anRegionOutlineWidth = t.m_anRegionOutlineWidth;
+    m_aclrRegionOutline = t.m_aclrRegionOutline;
+    m_aclrRegionBack = t.m_aclrRegionBack;
+    m_abRegionNoBack = t.m_abRegionNoBack;
+    m_astrRegionImage = t.m_astrRegionImage;
+    m_anRegionSpare1 = t.m_anRegionSpare1;
+    m_aRegionBorderSides = t.m_aRegionBorderSides;
+    m_anRegionBorderWidth = t.m_anRegionBorderWidth;
+    m_aclrRegionBorder = t.m_aclrRegionBorder;
+    m_anRegionLayer = t.m_anRegionLayer;
+    m_anRegionImageAngle = t.m_anRegionImageAngle;
+    m_anRegionCharExtra = t.m_anRegionCharExtra;
+    m_anRegionSpare3 = t.m_anRegionSpare3;
+    m_aclrRegionImageKey = t.m_aclrRegionImageKey;
+    m_abRegionImageKey = t.m_abRegionImageKey;
+    m_anRegionImageTransparency = t.m_anRegionImageTransparency;
+    m_astrRegionSpare = t.m_astrRegionSpare;
+    m_abRegionEllipse = t.m_abRegionEllipse;
+    m_bVerticalRegions = t.m_bVerticalRegions;
+}
+
+void CTextRectPageModel::StoreTo(CLabelSheetTemplate& t) const
+{
+    t.m_astrRegionAttr = m_astrRegionAttr;
+    t.m_arcRegion = m_arcRegion;
+    t.m_anRegionSpare2 = m_anRegionSpare2;
+    t.m_alfRegionFont = m_alfRegionFont;
+    t.m_aclrRegionText = m_aclrRegionText;
+    t.m_anRegionAlign = m_anRegionAlign;
+    t.m_anRegionOutlineWidth = m_anRegionOutlineWidth;
+    t.m_aclrRegionOutline = m_aclrRegionOutline;
+    t.m_aclrRegionBack = m_aclrRegionBack;
+    t.m_abRegionNoBack = m_abRegionNoBack;
+    t.m_astrRegionImage = m_astrRegionImage;
+    t.m_anRegionSpare1 = m_anRegionSpare1;
+    t.m_aRegionBorderSides = m_aRegionBorderSides;
+    t.m_anRegionBorderWidth = m_anRegionBorderWidth;
+    t.m_aclrRegionBorder = m_aclrRegionBorder;
+    t.m_anRegionLayer = m_anRegionLayer;
+    t.m_anRegionImageAngle = m_anRegionImageAngle;
+    t.m_anRegionCharExtra = m_anRegionCharExtra;
+    t.m_anRegionSpare3 = m_anRegionSpare3;
+    t.m_aclrRegionImageKey = m_aclrRegionImageKey;
+    t.m_abRegionImageKey = m_abRegionImageKey;
+    t.m_anRegionImageTransparency = m_anRegionImageTransparency;
+    t.m_astrRegionSpare = m_astrRegionSpare;
+    t.m_abRegionEllipse = m_abRegionEllipse;
+    t.m_bVerticalRegions = m_bVerticalRegions;
+}
+
+bool CTextRectPageModel::InBounds() const
+{
+    return Within(m_nX, 0, 2970) && Within(m_nY, 0, 4200) && Within(m_nHeight, 25, 4200) &&
+           Within(m_nWidth, 25, 2970) && Within(m_nLayer, 1, 10);
+}
+
+LOGFONTA CTextRectPageModel::NewRegionFont() const
+{
+    LOGFONTA lf;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    lf.lfPitchAndFamily = kFamilySwiss;
+    if (m_bAddVertical) {
+        lf.SetFaceName("@ＭＳ 明朝");
+        lf.lfHeight = -m_nWidth;
+        lf.lfEscapement = lf.lfOrientation = 900;
+    } else if (m_bAddWestern) {
+        lf.SetFaceName("ＭＳ 明朝");
+        lf.lfHeight = -m_nWidth;
+        lf.lfEscapement = lf.lfOrientation = 2700;
+    } else {
+        lf.SetFaceName("ＭＳ 明朝");
+        lf.lfHeight = -m_nHeight;
+    }
+    return lf;
+}
+
+bool CTextRectPageModel::Add()
+{
+    if (!InBounds()) {
+        ShowBadNumberMessage(MB_ICONEXCLAMATION);
+        return false;
+    }
+    RECT rc{m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight};
+    LOGFONTA lf = NewRegionFont();
+    ITextMeasurer* measurer = Services().measurer;
+    if (m_pDoc && m_pDoc->m_bFitNewRegion && measurer && !m_strAttr.empty() && !IsFieldKey(m_strAttr)) {
+        int e = measurer->GetTextExtent(lf, 0, m_strAttr).cx;
+        int m = e / static_cast<int>(m_strAttr.size());
+        if (m_bAddVertical || m_bAddWestern)
+            rc.bottom = rc.top - e - m;
+        else
+            rc.right = rc.left + e + m;
+    }
+    m_astrRegionAttr.push_back(m_strAttr);
+    m_arcRegion.push_back(rc);
+    m_alfRegionFont.push_back(lf);
+    m_aclrRegionText.push_back(0);
+    m_anRegionAlign.push_back(0);
+    m_anRegionOutlineWidth.push_back(0);
+    m_aclrRegionOutline.push_back(0);
+    m_aclrRegionBack.push_back(0xFFFFFF);
+    m_abRegionNoBack.push_back(1);
+    m_astrRegionImage.emplace_back();
+    m_anRegionSpare1.push_back(0);
+    m_aRegionBorderSides.emplace_back();
+    m_anRegionBorderWidth.push_back(0);
+    m_aclrRegionBorder.push_back(0);
+    m_anRegionLayer.push_back(m_nLayer);
+    m_anRegionSpare2.push_back(0);
+    m_anRegionImageAngle.push_back(0);
+    m_anRegionCharExtra.push_back(0);
+    m_anRegionSpare3.push_back(0);
+    m_aclrRegionImageKey.push_back(0xFFFFFF);
+    m_abRegionImageKey.push_back(0);
+    m_anRegionImageTransparency.push_back(0);
+    m_astrRegionSpare.emplace_back();
+    m_abRegionEllipse.push_back(m_bEllipse);
+    return true;
+}
+
+bool CTextRectPageModel::Change(const std::vector<int>& rows)
+{
+    if (rows.empty()) {
+        ShowSelectItemMessage();
+        return false;
+    }
+    if (rows.size() > 1) {
+        AfxMessageBox("一つの項目のみを選択してください。");
+        return false;
+    }
+    if (!InBounds()) {
+        ShowBadNumberMessage(MB_ICONEXCLAMATION);
+        return false;
+    }
+    int r = rows.front();
+    if (r < 0 || r >= GetRowCount())
+        return false;
+    m_astrRegionAttr[r] = m_strAttr;
+    m_arcRegion[r] = {m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight};
+    // Sender and recipient keys are fitted when the page is built; the rest is fitted here.
+    if (m_pDoc && !cp932::Contains(m_strAttr, "(S)") && !cp932::Contains(m_strAttr, "(R)")) {
+        if (m_pDoc->m_nOverflowTemplate == 2)
+            m_pDoc->GrowRegionToText(m_strAttr, &m_arcRegion[r], &m_alfRegionFont[r], &m_anRegionCharExtra[r]);
+        else if (m_pDoc->m_nOverflowTemplate == 1)
+            m_pDoc->ShrinkFontToText(m_strAttr, &m_arcRegion[r], &m_alfRegionFont[r], &m_anRegionCharExtra[r]);
+    }
+    m_anRegionLayer[r] = m_nLayer;
+    m_abRegionEllipse[r] = m_bEllipse;
+    return true;
+}
+
+bool CTextRectPageModel::Delete(const std::vector<int>& rows)
+{
+    if (rows.empty()) {
+        AfxMessageBox("削除するデータを選択してください。", MB_ICONEXCLAMATION);
+        return false;
+    }
+    RemoveRows([this](auto&& f) { ForEachRegionArray(f); }, rows);
+    if (m_pDoc)
+        m_pDoc->m_nSelRegionRect = m_pDoc->m_nSelRegion = -1;
+    return true;
+}
+
+void CTextRectPageModel::SelectRow(int row)
+{
+    if (row < 0 || row >= GetRowCount()) {
+        m_strAttr.clear();
+        m_nLayer = 1;
+        return;
+    }
+    const RECT& rc = m_arcRegion[row];
+    m_strAttr = m_astrRegionAttr[row];
+    m_nLayer = m_anRegionLayer[row];
+    m_nX = rc.left;
+    m_nY = -rc.top;
+    m_nHeight = rc.top - rc.bottom;
+    m_nWidth = rc.right - rc.left;
+    m_bEllipse = m_abRegionEllipse[row];
+    if (AddItemMode()) {
+        m_pDoc->m_strNewRegionAttr = m_strAttr;
+        m_pDoc->m_nNewRegionLayer = m_nLayer;
+        m_pDoc->m_nNewRegionHeight = m_nHeight;
+        m_pDoc->m_nNewRegionWidth = m_nWidth;
+    }
+}
+
+void CTextRectPageModel::OnAttrChanged()
+{
+    if (AddItemMode())
+        m_pDoc->m_strNewRegionAttr = m_strAttr;
+}
+
+void CTextRectPageModel::OnLayerChanged()
+{
+    if (AddItemMode())
+        m_pDoc->m_nNewRegionLayer = m_nLayer;
+}
+
+void CTextRectPageModel::OnHeightChanged()
+{
+    if (AddItemMode())
+        m_pDoc->m_nNewRegionHeight = m_nHeight;
+}
+
+void CTextRectPageModel::OnWidthChanged()
+{
+    if (AddItemMode())
+        m_pDoc->m_nNewRegionWidth = m_nWidth;
+}
+
+void CTextRectPageModel::OnHeightStepped()
+{
+    if (m_pDoc)
+        m_pDoc->m_nNewRegionHeight = m_nHeight;
+}
+
+void CTextRectPageModel::OnWidthStepped()
+{
+    if (m_pDoc)
+        m_pDoc->m_nNewRegionWidth = m_nWidth;
+}
+
+void CTextRectPageModel::OnAddVerticalClicked()
+{
+    if (!AddItemMode())
+        return;
+    if (m_bAddWestern)
+        m_bAddWestern = m_pDoc->m_bNewRegionWestern = 0;
+    m_pDoc->m_bNewRegionVertical = m_bAddVertical;
+}
+
+void CTextRectPageModel::OnAddWesternClicked()
+{
+    if (!AddItemMode())
+        return;
+    if (m_bAddVertical)
+        m_bAddVertical = m_pDoc->m_bNewRegionVertical = 0;
+    m_pDoc->m_bNewRegionWestern = m_bAddWestern;
+}
+
+void CTextRectPageModel::OnEllipseClicked()
+{
+    if (AddItemMode())
+        m_pDoc->m_bNewRegionEllipse = m_bEllipse;
+}
+
+// ---------------------------------------------------------------- ruled-line page
+
+std::vector<std::string> CKeisennPageModel::RowTexts(int row) const
+{
+    const POINT& s = m_aptLineStart[row];
+    const POINT& e = m_aptLineEnd[row];
+    return {FormatInt(row + 1), FormatInt(s.x), FormatInt(-s.y), FormatInt(e.x), FormatInt(-e.y)};
+}
+
+void CKeisennPageModel::LoadFrom(const CLabelSheetTemplate& t)
+{
+    m_aptLineStart = t.m_aptLineStart;
+    m_aptLineEnd = t.m_aptLineEnd;
+    m_anLineWidth = t.m_anLineWidth;
+    m_aclrLine = t.m_aclrLine;
+}
+
+void CKeisennPageModel::StoreTo(CLabelSheetTemplate& t) const
+{
+    t.m_aptLineStart = m_aptLineStart;
+    t.m_aptLineEnd = m_aptLineEnd;
+    t.m_anLineWidth = m_anLineWidth;
+    t.m_aclrLine = m_aclrLine;
+}
+
+bool CKeisennPageModel::InBounds() const
+{
+    return Within(m_nStartX, 0, 2970) && Within(m_nEndX, 0, 2970) && Within(m_nStartY, 0, 4200) &&
+           Within(m_nEndY, 0, 4200);
+}
+
+bool CKeisennPageModel::Add()
+{
+    if (!InBounds()) {
+        ShowBadNumberMessage(MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_aptLineStart.push_back({m_nStartX, -m_nStartY});
+    m_aptLineEnd.push_back({m_nEndX, -m_nEndY});
+    m_anLineWidth.push_back(m_nLineWidth);
+    m_aclrLine.push_back(m_clrLine);
+    return true;
+}
+
+bool CKeisennPageModel::Change(const std::vector<int>& rows)
+{
+    if (rows.empty()) {
+        AfxMessageBox("変更するデータを選択してください。", MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (rows.size() > 1) {
+        if (AfxMessageBox("複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？",
+                          MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+            return false;
+        for (int r : rows)
+            if (r >= 0 && r < GetRowCount()) {
+                m_anLineWidth[r] = m_nLineWidth;
+                m_aclrLine[r] = m_clrLine;
+            }
+        return true;
+    }
+    if (!InBounds()) {
+        ShowBadNumberMessage(MB_OK);
+        return false;
+    }
+    int r = rows.front();
+    if (r < 0 || r >= GetRowCount())
+        return false;
+    m_aptLineStart[r] = {m_nStartX, -m_nStartY};
+    m_aptLineEnd[r] = {m_nEndX, -m_nEndY};
+    m_anLineWidth[r] = m_nLineWidth;
+    m_aclrLine[r] = m_clrLine;
+    return true;
+}
+
+bool CKeisennPageModel::Delete(const std::vector<int>& rows)
+{
+    if (rows.empty()) {
+        AfxMessageBox("削除するデータを選択してください。", MB_ICONEXCLAMATION);
+        return false;
+    }
+    RemoveRows([this](auto&& f) { ForEachLineArray(f); }, rows);
+    if (m_pDoc)
+        m_pDoc->m_anSelLine.clear();
+    return true;
+}
+
+void CKeisennPageModel::SelectRow(int row)
+{
+    if (row < 0 || row >= GetRowCount())
+        return;
+    m_nStartX = m_aptLineStart[row].x;
+    m_nStartY = -m_aptLineStart[row].y;
+    m_nEndX = m_aptLineEnd[row].x;
+    m_nEndY = -m_aptLineEnd[row].y;
+    m_nLineWidth = m_anLineWidth[row];
+    m_clrLine = m_aclrLine[row];
+    if (!m_pDoc)
+        return;
+    if (m_pDoc->m_bAddItemMode)
+        m_pDoc->m_nNewLineWidth = m_nLineWidth;
+    m_pDoc->m_clrNewLine = m_clrLine;
+}
+
+void CKeisennPageModel::SetColor(COLORREF clr)
+{
+    m_clrLine = clr;
+    if (m_pDoc)
+        m_pDoc->m_clrNewLine = clr;
+}
+
+void CKeisennPageModel::OnWidthChanged()
+{
+    if (AddItemMode())
+        m_pDoc->m_nNewLineWidth = m_nLineWidth;
+}
+
+// ---------------------------------------------------------------- print page
+
+void CETCPageModel::LoadFrom(const CLabelSheetTemplate& t)
+{
+    m_bPrintSheetFrame = t.m_bPrintSheetFrame;
+    m_bRoundSheets = t.m_bRoundSheets;
+    m_bPrintLines = t.m_bPrintLines;
+}
+
+void CETCPageModel::StoreTo(CLabelSheetTemplate& t) const
+{
+    t.m_bPrintSheetFrame = m_bPrintSheetFrame;
+    t.m_bRoundSheets = m_bRoundSheets;
+    t.m_bPrintLines = m_bPrintLines;
+}
+
+void CETCPageModel::OnPrintSheetFrameClicked()
+{
+    if (!m_bPrintSheetFrame)
+        m_bRoundSheets = 0;
+}
