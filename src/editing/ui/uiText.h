@@ -1,0 +1,38 @@
+#pragma once
+// The screen edge of the editing widgets: cp932 text to and from Qt, and the choosers the pages open.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QString>
+
+#include "platform/winTypes.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace editui {
+
+QString ToQ(const std::string& cp932Text);
+// Empty when the text holds a character that cp932 lacks.
+std::optional<std::string> FromQ(const QString& text);
+// Reads an edit as cp932 text. A character cp932 lacks is refused with a message and the focus goes back
+// (a quiet read only refuses).
+bool ReadText(QLineEdit* edit, std::string& out, bool quiet = false);
+// The message for such text.
+void ShowUnencodableMessage();
+
+// The file and colour dialogs the pages open, replaceable (the image-open dialog with its preview plugs in
+// here; tests give scripted answers).
+struct CChoosers {
+    // cp932 path of an image to open, with an MFC-style filter ("text|patterns||"); empty on cancel.
+    std::function<std::optional<std::string>(QWidget* parent, const std::string& cp932Filter)> chooseImage;
+    // The full colour dialog starting at initial; empty on cancel.
+    std::function<std::optional<COLORREF>(QWidget* parent, COLORREF initial)> chooseColor;
+};
+CChoosers& Choosers();
+
+// "text(*.a;*.b)|*.a;*.b||" as a Qt name filter list "text(*.a *.b)".
+QString QtFilterFromMfc(const std::string& cp932Filter);
+
+} // namespace editui
