@@ -1,0 +1,71 @@
+#pragma once
+// シート設定 (sheets and paper) and 印刷設定 (print options), the first and last pages of the template panel.
+#include "editing/templatePages.h"
+#include "editing/ui/templatePropPage.h"
+
+class CIntEdit;
+class CPreviewFrame;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class CLabelSheetPropPage : public CTemplatePropPage {
+    Q_OBJECT
+public:
+    CLabelSheetPropPage(CLabelSheetPageModel& model, QWidget* parent = nullptr);
+
+    bool ReadFields(bool quiet = false) override;
+    void ShowFields() override;
+    void OnSetActive() override;
+    // Appends a sheet with the default attributes and fills the list anew.
+    void AddSheet(const RECT& rc);
+    // One row per sheet; the document's selected sheet is selected.
+    void FillList();
+
+    void OnAdd();
+    void OnChange();
+    void OnDelete();
+    void OnSetToPaper();
+    void OnOpenImage();
+
+    CLabelSheetPageModel& m_model;
+
+    CIntEdit* m_pPaperHeight;   // 1123
+    CIntEdit* m_pPaperWidth;    // 1125
+    QLineEdit* m_pPaperImage;   // 1387
+    QPushButton* m_pOpenImage;  // 1388
+    CIntEdit* m_pX;             // 1058
+    CIntEdit* m_pY;             // 1060
+    CIntEdit* m_pHeight;        // 1054
+    CIntEdit* m_pWidth;         // 1056
+    QCheckBox* m_pEllipse;      // 2110
+    QPushButton* m_pAdd;        // 1062
+    QPushButton* m_pChange;     // 1120
+    QPushButton* m_pDelete;     // 1063
+    QPushButton* m_pSetToPaper; // 1511
+    CPreviewFrame* m_pPreview;  // 1622
+
+    // The filter of the paper-image dialog.
+    static std::string PaperImageFilter();
+
+protected:
+    void OnRowChanged() override;
+
+private:
+    bool AddItemMode() const;
+    void PaintPreview(class QPainter& p, const QRect& box);
+};
+
+class CETCPropPage : public CTemplatePropPage {
+    Q_OBJECT
+public:
+    CETCPropPage(CETCPageModel& model, QWidget* parent = nullptr);
+
+    bool ReadFields(bool quiet = false) override;
+    void ShowFields() override;
+
+    CETCPageModel& m_model;
+    QCheckBox* m_pPrintSheetFrame; // 1322
+    QCheckBox* m_pRoundSheets;     // 1108
+    QCheckBox* m_pPrintLines;      // 1191
+};
