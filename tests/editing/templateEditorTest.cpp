@@ -133,3 +133,40 @@ TEST_F(Panel, SelectionHintKeepsUncommittedRowsAndContentHintDiscardsThem)
     EXPECT_EQ(panel.m_sheetPage.m_nPaperHeight, 2970);
     EXPECT_EQ(panel.m_sheetPage.m_nPaperWidth, 2100);
 }
+
+TEST_F(Panel, CommitTakesTheUndoSnapshotBeforeChanging)
+{
+    doc.m_template.m_arcSheet[0] = {0, 0, 500, -500};
+    panel.Update(0);
+    panel.m_sheetPage.m_arcSheet[0] = {0, 0, 700, -700};
+    ASSERT_TRUE(panel.Commit());
+    EXPECT_EQ(doc.m_bCanUndo, 1);
+    EXPECT_EQ(doc.m_template.m_arcSheet[0], (RECT{0, 0, 700, -700}));
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_template.m_arcSheet[0], (RECT{0, 0, 500, -500}));
+}
+
+TEST_F(Panel, YesRescalesEverySheetRegionAndLineFromA4ToA3)
+{
+    SetPaper(4200, 2970);
+    fakes.messages.answers = {IDYES};
+    ASSERT_TRUE(panel.Commit());
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{kRescaleQuestion});
+    const CLabelSheetTemplate& t = doc.m_template;
+    // 2970 / 2100 across, 4200 / 2970 down, truncated.
+    EXPECT_EQ(t.m_arcSheet[0], (RECT{141, -141, 1555, -848}));
+    EXPECT_EQ(t.m_arcRegion[0], (RECT{282, -424, 847, -565}));
+    EXPECT_EQ(t.m_aptLineStart[0], (POINT{0, -4200}));
+    EXPECT_EQ(t.m_aptLineEnd[0], (POINT{2970, 0}));
+    EXPECT_EQ(doc.m_arcSheet, t.m_arcSheet); // placed after the rescale
+}
+
+TEST_F(Panel, TheSheetMadeForAnEmptyListIsNeverScaledPastThePaper)
+{
+    panel.m_sheetPage.Delete({0});
+    SetPaper(4200, 2970);
+    fakes.messages.answers = {IDYES};
+    ASSERT_TRUE(panel.Commit());
+    EXPECT_EQ(doc.m_template.m_arcSheet, (std::vector<RECT>{{0, 0, 2970, -4200}}));
+    EXPECT_EQ(doc.m_template.m_arcRegion[0], (RECT{282, -424, 847, -565})); // carried-over items still scale
+}

@@ -366,3 +366,29 @@ TEST_F(Pages, LineColourAndDeleteReachTheDocument)
     EXPECT_TRUE(doc.m_anSelLine.empty());
     EXPECT_EQ(line.GetRowCount(), 1);
 }
+
+TEST_F(Pages, RegionChangeFitsAutomaticKeysAndFreeTextByTheTemplateSetting)
+{
+    // "日付1(A)": two double-byte and four single-byte characters, 8 bytes; at height 100 the fake
+    // measures 400, so growing gives 400 + (400 / 8) / 2.
+    struct Case { int overflow; const char* attr; RECT expected; int fontHeight; };
+    const Case cases[] = {
+        {2, "日付1(A)", {0, 0, 425, -100}, 100},
+        {2, "氏名(R)", {0, 0, 100, -100}, -100},
+        {2, "会社(S)", {0, 0, 100, -100}, -100},
+        {0, "日付1(A)", {0, 0, 100, -100}, -100},
+        {1, "abcdefgh", {0, -40, 100, -60}, 20}, // shrunk in steps of 10 until 80 + 5 fits, narrowed around the middle
+    };
+    for (const Case& c : cases) {
+        CTextRectPageModel p;
+        p.m_pDoc = &doc;
+        doc.m_bFitNewRegion = 0;
+        doc.m_nOverflowTemplate = c.overflow;
+        TypeRegion(p, "x", 0, 0, 100, 100);
+        ASSERT_TRUE(p.Add());
+        p.m_strAttr = c.attr;
+        ASSERT_TRUE(p.Change({0}));
+        EXPECT_EQ(p.m_arcRegion[0], c.expected) << c.attr << " " << c.overflow;
+        EXPECT_EQ(p.m_alfRegionFont[0].lfHeight, c.fontHeight) << c.attr << " " << c.overflow;
+    }
+}

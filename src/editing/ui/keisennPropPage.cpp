@@ -130,7 +130,7 @@ void CKeisennPropPage::FillList()
 
 void CKeisennPropPage::OnSetActive()
 {
-    if (m_model.m_bSelectionOnly) {
+    if (SelectionOnlyRefresh(m_model.m_bSelectionOnly)) {
         List()->viewport()->update();
         if (m_pDoc && !m_pDoc->m_anSelLine.empty()) {
             SelectOnly(m_pDoc->m_anSelLine);

@@ -170,7 +170,7 @@ void CLabelSheetPropPage::FillList()
 
 void CLabelSheetPropPage::OnSetActive()
 {
-    if (m_model.m_bSelectionOnly) {
+    if (SelectionOnlyRefresh(m_model.m_bSelectionOnly)) {
         List()->viewport()->update();
         if (m_pDoc && m_pDoc->m_nSelSheet != -1) {
             SelectOnly({m_pDoc->m_nSelSheet});
@@ -235,12 +235,6 @@ void CLabelSheetPropPage::OnOpenImage()
         m_model.m_strPaperImage = *path;
         m_pPaperImage->setText(ToQ(*path));
     }
-}
-
-void CLabelSheetPropPage::AddSheet(const RECT& rc)
-{
-    m_model.AddSheet(rc);
-    FillList();
 }
 
 void CLabelSheetPropPage::PaintPreview(QPainter& p, const QRect& box)

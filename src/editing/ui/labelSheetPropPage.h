@@ -17,8 +17,6 @@ public:
     bool ReadFields(bool quiet = false) override;
     void ShowFields() override;
     void OnSetActive() override;
-    // Appends a sheet with the default attributes and fills the list anew.
-    void AddSheet(const RECT& rc);
     // One row per sheet; the document's selected sheet is selected.
     void FillList();
 

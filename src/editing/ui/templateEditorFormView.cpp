@@ -125,10 +125,12 @@ void CTemplateEditorFormView::OnUpdate(CDocView* sender, int hint)
             m_pLayerCombo->setCurrentIndex(m_pDoc->m_nLayerFilter);
     }
     // Every page shows its reloaded fields, so that a later 更新 does not read back what an inactive
-    // page showed before the document changed.
+    // page showed before the document changed, and refills its list when it is next entered.
     if (hint != 1)
-        for (int i = 0; i < m_pSheet->count(); ++i)
+        for (int i = 0; i < m_pSheet->count(); ++i) {
             m_pSheet->Page(i)->ShowFields();
+            m_pSheet->Page(i)->MarkListStale();
+        }
     if (CTemplatePropPage* page = m_pSheet->ActivePage())
         page->OnSetActive();
 }

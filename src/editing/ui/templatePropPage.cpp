@@ -82,3 +82,10 @@ void CTemplatePropPage::SelectOnly(const std::vector<int>& rows)
     if (!rows.empty() && rows.front() >= 0 && rows.front() < m_pList->rowCount())
         m_pList->selectionModel()->setCurrentIndex(m_pList->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
 }
+
+bool CTemplatePropPage::SelectionOnlyRefresh(bool selectionOnly)
+{
+    bool onlySelection = selectionOnly && !m_bListStale;
+    m_bListStale = false;
+    return onlySelection;
+}

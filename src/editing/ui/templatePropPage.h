@@ -28,6 +28,10 @@ public:
     // The page is left; false keeps it.
     virtual bool OnKillActive() { return ReadFields(); }
 
+    // The working copies were reloaded; the list is refilled at the next activation even when that
+    // activation only follows a change of the selection.
+    void MarkListStale() { m_bListStale = true; }
+
     QTableWidget* List() const { return m_pList; }
     // Selected rows of the list, in ascending order.
     std::vector<int> SelectedRows() const;
@@ -44,7 +48,10 @@ protected:
     void SelectOnly(const std::vector<int>& rows);
     // Called when the user changes the list's selection.
     virtual void OnRowChanged() {}
+    // Whether an activation may only move the list's selection; false once, after a reload.
+    bool SelectionOnlyRefresh(bool selectionOnly);
 
 private:
     QTableWidget* m_pList = nullptr;
+    bool m_bListStale = false;
 };

@@ -187,7 +187,7 @@ void CTextRectPropPage::FillList()
 
 void CTextRectPropPage::OnSetActive()
 {
-    if (m_model.m_bSelectionOnly) {
+    if (SelectionOnlyRefresh(m_model.m_bSelectionOnly)) {
         List()->viewport()->update();
         if (m_pDoc && m_pDoc->m_nSelRegion != -1) {
             SelectOnly({m_pDoc->m_nSelRegion});

@@ -161,3 +161,30 @@ TEST_F(TemplatePanel, WheelZoomsWithinTheTable)
     wheel(-120);
     EXPECT_EQ(doc.m_nZoom, 4);
 }
+
+TEST_F(TemplatePanel, EnteringTemplateModeSavesASnapshotEvenWithoutEdits)
+{
+    doc.SetModifiedFlag(false);
+    panel->OnInitialUpdate();
+    EXPECT_EQ(doc.m_bCanUndo, 1);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(TemplatePanel, APageReloadedWhileHiddenRefillsItsListWhenEntered)
+{
+    panel->OnInitialUpdate();
+    panel->m_pSheet->setCurrentIndex(1);
+    panel->m_pSheet->setCurrentIndex(0);
+    // The template gains a region while the text page is hidden; then the canvas only selects it.
+    CTextRectPageModel added;
+    added.m_pDoc = &doc;
+    added.m_strAttr = "a";
+    added.Add();
+    added.StoreTo(doc.m_template);
+    doc.UpdateAllViews(&canvas, 0);
+    doc.m_nSelRegion = 0;
+    doc.UpdateAllViews(&canvas, 1);
+    panel->m_pSheet->setCurrentIndex(1);
+    ASSERT_EQ(TextPage()->List()->rowCount(), 1);
+    EXPECT_EQ(TextPage()->SelectedRows(), std::vector<int>{0});
+}
