@@ -10,6 +10,17 @@ constexpr BYTE kFamilySwiss = 0x20;
 
 bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// Pages show a rectangle as X = left, Y = -top, 高さ = top - bottom, 幅 = right - left.
+RECT RectFromFields(int x, int y, int height, int width) { return {x, -y, x + width, -y - height}; }
+
+void FieldsFromRect(const RECT& rc, int32_t& x, int32_t& y, int32_t& height, int32_t& width)
+{
+    x = rc.left;
+    y = -rc.top;
+    height = rc.top - rc.bottom;
+    width = rc.right - rc.left;
+}
+
 std::vector<std::string> BuildAttributeList()
 {
     static const char* const names[] = {
@@ -65,36 +76,14 @@ void CLabelSheetPageModel::LoadFrom(const CLabelSheetTemplate& t)
     m_nPaperWidth = t.m_rcPaper.right;
     m_strPaperImage = t.m_strPaperImage;
     m_rcSpare = t.m_rcSpare;
-    m_arcSheet = t.m_arcSheet;
-    m_aclrSheetBack = t.m_aclrSheetBack;
-    m_astrSheetImage = t.m_astrSheetImage;
-    m_anSheetSpare1 = t.m_anSheetSpare1;
-    m_anSheetBleedX = t.m_anSheetBleedX;
-    m_anSheetBleedY = t.m_anSheetBleedY;
-    m_abSheetImageAspect = t.m_abSheetImageAspect;
-    m_anSheetImageAngle = t.m_anSheetImageAngle;
-    m_abSheetEllipse = t.m_abSheetEllipse;
-    m_anSheetImageTransparency = t.m_anSheetImageTransparency;
-    m_astrSheetSpare = t.m_astrSheetSpare;
-    m_anSheetSpare2 = t.m_anSheetSpare2;
+    ForEachSheetMember([&](auto mine, auto theirs) { this->*mine = t.*theirs; });
     m_bRowsDeleted = false;
 }
 
 void CLabelSheetPageModel::StoreSheetsTo(CLabelSheetTemplate& t) const
 {
     t.m_rcSpare = m_rcSpare;
-    t.m_arcSheet = m_arcSheet;
-    t.m_aclrSheetBack = m_aclrSheetBack;
-    t.m_astrSheetImage = m_astrSheetImage;
-    t.m_anSheetSpare1 = m_anSheetSpare1;
-    t.m_anSheetBleedX = m_anSheetBleedX;
-    t.m_anSheetBleedY = m_anSheetBleedY;
-    t.m_abSheetImageAspect = m_abSheetImageAspect;
-    t.m_anSheetImageAngle = m_anSheetImageAngle;
-    t.m_abSheetEllipse = m_abSheetEllipse;
-    t.m_anSheetImageTransparency = m_anSheetImageTransparency;
-    t.m_astrSheetSpare = m_astrSheetSpare;
-    t.m_anSheetSpare2 = m_anSheetSpare2;
+    ForEachSheetMember([&](auto mine, auto theirs) { t.*theirs = this->*mine; });
 }
 
 bool CLabelSheetPageModel::InBounds() const
@@ -108,25 +97,17 @@ bool CLabelSheetPageModel::Add()
         ShowBadNumberMessage(MB_ICONEXCLAMATION);
         return false;
     }
-    AddSheet({m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight});
+    AddSheet(RectFromFields(m_nX, m_nY, m_nHeight, m_nWidth));
     m_abSheetEllipse.back() = m_bEllipse;
     return true;
 }
 
 void CLabelSheetPageModel::AddSheet(const RECT& rc)
 {
-    m_arcSheet.push_back(rc);
-    m_aclrSheetBack.push_back(0xFFFFFF);
-    m_astrSheetImage.emplace_back();
-    m_anSheetSpare1.push_back(0);
-    m_anSheetBleedX.push_back(0);
-    m_anSheetBleedY.push_back(0);
-    m_abSheetImageAspect.push_back(0);
-    m_anSheetImageAngle.push_back(0);
-    m_abSheetEllipse.push_back(0);
-    m_anSheetImageTransparency.push_back(0);
-    m_astrSheetSpare.emplace_back();
-    m_anSheetSpare2.push_back(0);
+    // Zero, empty or off in every array but the rectangle and the colour.
+    ForEachSheetArray([](auto& a) { a.emplace_back(); });
+    m_arcSheet.back() = rc;
+    m_aclrSheetBack.back() = 0xFFFFFF;
 }
 
 bool CLabelSheetPageModel::Change(const std::vector<int>& rows)
@@ -146,7 +127,7 @@ bool CLabelSheetPageModel::Change(const std::vector<int>& rows)
     }
     if (r < 0 || r >= GetRowCount())
         return false;
-    m_arcSheet[r] = {m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight};
+    m_arcSheet[r] = RectFromFields(m_nX, m_nY, m_nHeight, m_nWidth);
     m_abSheetEllipse[r] = m_bEllipse;
     return true;
 }
@@ -174,11 +155,7 @@ void CLabelSheetPageModel::SelectRow(int row)
 {
     if (row < 0 || row >= GetRowCount())
         return;
-    const RECT& rc = m_arcSheet[row];
-    m_nX = rc.left;
-    m_nY = -rc.top;
-    m_nHeight = rc.top - rc.bottom;
-    m_nWidth = rc.right - rc.left;
+    FieldsFromRect(m_arcSheet[row], m_nX, m_nY, m_nHeight, m_nWidth);
     m_bEllipse = m_abSheetEllipse[row];
     if (AddItemMode()) {
         m_pDoc->m_nNewSheetHeight = m_nHeight;
@@ -215,59 +192,13 @@ std::vector<std::string> CTextRectPageModel::RowTexts(int row) const
 
 void CTextRectPageModel::LoadFrom(const CLabelSheetTemplate& t)
 {
-    m_astrRegionAttr = t.m_astrRegionAttr;
-    m_arcRegion = t.m_arcRegion;
-    m_anRegionSpare2 = t.m_anRegionSpare2;
-    m_alfRegionFont = t.m_alfRegionFont;
-    m_aclrRegionText = t.m_aclrRegionText;
-    m_anRegionAlign = t.m_anRegionAlign;
-    m_anRegionOutlineWidth = t.m_anRegionOutlineWidth;
-    m_aclrRegionOutline = t.m_aclrRegionOutline;
-    m_aclrRegionBack = t.m_aclrRegionBack;
-    m_abRegionNoBack = t.m_abRegionNoBack;
-    m_astrRegionImage = t.m_astrRegionImage;
-    m_anRegionSpare1 = t.m_anRegionSpare1;
-    m_aRegionBorderSides = t.m_aRegionBorderSides;
-    m_anRegionBorderWidth = t.m_anRegionBorderWidth;
-    m_aclrRegionBorder = t.m_aclrRegionBorder;
-    m_anRegionLayer = t.m_anRegionLayer;
-    m_anRegionImageAngle = t.m_anRegionImageAngle;
-    m_anRegionCharExtra = t.m_anRegionCharExtra;
-    m_anRegionSpare3 = t.m_anRegionSpare3;
-    m_aclrRegionImageKey = t.m_aclrRegionImageKey;
-    m_abRegionImageKey = t.m_abRegionImageKey;
-    m_anRegionImageTransparency = t.m_anRegionImageTransparency;
-    m_astrRegionSpare = t.m_astrRegionSpare;
-    m_abRegionEllipse = t.m_abRegionEllipse;
+    ForEachRegionMember([&](auto mine, auto theirs) { this->*mine = t.*theirs; });
     m_bVerticalRegions = t.m_bVerticalRegions;
 }
 
 void CTextRectPageModel::StoreTo(CLabelSheetTemplate& t) const
 {
-    t.m_astrRegionAttr = m_astrRegionAttr;
-    t.m_arcRegion = m_arcRegion;
-    t.m_anRegionSpare2 = m_anRegionSpare2;
-    t.m_alfRegionFont = m_alfRegionFont;
-    t.m_aclrRegionText = m_aclrRegionText;
-    t.m_anRegionAlign = m_anRegionAlign;
-    t.m_anRegionOutlineWidth = m_anRegionOutlineWidth;
-    t.m_aclrRegionOutline = m_aclrRegionOutline;
-    t.m_aclrRegionBack = m_aclrRegionBack;
-    t.m_abRegionNoBack = m_abRegionNoBack;
-    t.m_astrRegionImage = m_astrRegionImage;
-    t.m_anRegionSpare1 = m_anRegionSpare1;
-    t.m_aRegionBorderSides = m_aRegionBorderSides;
-    t.m_anRegionBorderWidth = m_anRegionBorderWidth;
-    t.m_aclrRegionBorder = m_aclrRegionBorder;
-    t.m_anRegionLayer = m_anRegionLayer;
-    t.m_anRegionImageAngle = m_anRegionImageAngle;
-    t.m_anRegionCharExtra = m_anRegionCharExtra;
-    t.m_anRegionSpare3 = m_anRegionSpare3;
-    t.m_aclrRegionImageKey = m_aclrRegionImageKey;
-    t.m_abRegionImageKey = m_abRegionImageKey;
-    t.m_anRegionImageTransparency = m_anRegionImageTransparency;
-    t.m_astrRegionSpare = m_astrRegionSpare;
-    t.m_abRegionEllipse = m_abRegionEllipse;
+    ForEachRegionMember([&](auto mine, auto theirs) { t.*theirs = this->*mine; });
     t.m_bVerticalRegions = m_bVerticalRegions;
 }
 
@@ -304,7 +235,7 @@ bool CTextRectPageModel::Add()
         ShowBadNumberMessage(MB_ICONEXCLAMATION);
         return false;
     }
-    RECT rc{m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight};
+    RECT rc = RectFromFields(m_nX, m_nY, m_nHeight, m_nWidth);
     LOGFONTA lf = NewRegionFont();
     ITextMeasurer* measurer = Services().measurer;
     if (m_pDoc && m_pDoc->m_bFitNewRegion && measurer && !m_strAttr.empty() && !IsFieldKey(m_strAttr)) {
@@ -315,30 +246,16 @@ bool CTextRectPageModel::Add()
         else
             rc.right = rc.left + e + m;
     }
-    m_astrRegionAttr.push_back(m_strAttr);
-    m_arcRegion.push_back(rc);
-    m_alfRegionFont.push_back(lf);
-    m_aclrRegionText.push_back(0);
-    m_anRegionAlign.push_back(0);
-    m_anRegionOutlineWidth.push_back(0);
-    m_aclrRegionOutline.push_back(0);
-    m_aclrRegionBack.push_back(0xFFFFFF);
-    m_abRegionNoBack.push_back(1);
-    m_astrRegionImage.emplace_back();
-    m_anRegionSpare1.push_back(0);
-    m_aRegionBorderSides.emplace_back();
-    m_anRegionBorderWidth.push_back(0);
-    m_aclrRegionBorder.push_back(0);
-    m_anRegionLayer.push_back(m_nLayer);
-    m_anRegionSpare2.push_back(0);
-    m_anRegionImageAngle.push_back(0);
-    m_anRegionCharExtra.push_back(0);
-    m_anRegionSpare3.push_back(0);
-    m_aclrRegionImageKey.push_back(0xFFFFFF);
-    m_abRegionImageKey.push_back(0);
-    m_anRegionImageTransparency.push_back(0);
-    m_astrRegionSpare.emplace_back();
-    m_abRegionEllipse.push_back(m_bEllipse);
+    // Zero, empty or off in every array but these.
+    ForEachRegionArray([](auto& a) { a.emplace_back(); });
+    m_astrRegionAttr.back() = m_strAttr;
+    m_arcRegion.back() = rc;
+    m_alfRegionFont.back() = lf;
+    m_aclrRegionBack.back() = 0xFFFFFF;
+    m_abRegionNoBack.back() = 1;
+    m_anRegionLayer.back() = m_nLayer;
+    m_aclrRegionImageKey.back() = 0xFFFFFF;
+    m_abRegionEllipse.back() = m_bEllipse;
     return true;
 }
 
@@ -360,7 +277,7 @@ bool CTextRectPageModel::Change(const std::vector<int>& rows)
     if (r < 0 || r >= GetRowCount())
         return false;
     m_astrRegionAttr[r] = m_strAttr;
-    m_arcRegion[r] = {m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight};
+    m_arcRegion[r] = RectFromFields(m_nX, m_nY, m_nHeight, m_nWidth);
     // Sender and recipient keys are fitted when the page is built; the rest is fitted here.
     if (m_pDoc && !cp932::Contains(m_strAttr, "(S)") && !cp932::Contains(m_strAttr, "(R)")) {
         if (m_pDoc->m_nOverflowTemplate == 2)
@@ -392,13 +309,9 @@ void CTextRectPageModel::SelectRow(int row)
         m_nLayer = 1;
         return;
     }
-    const RECT& rc = m_arcRegion[row];
     m_strAttr = m_astrRegionAttr[row];
     m_nLayer = m_anRegionLayer[row];
-    m_nX = rc.left;
-    m_nY = -rc.top;
-    m_nHeight = rc.top - rc.bottom;
-    m_nWidth = rc.right - rc.left;
+    FieldsFromRect(m_arcRegion[row], m_nX, m_nY, m_nHeight, m_nWidth);
     m_bEllipse = m_abRegionEllipse[row];
     if (AddItemMode()) {
         m_pDoc->m_strNewRegionAttr = m_strAttr;
@@ -479,18 +392,12 @@ std::vector<std::string> CKeisennPageModel::RowTexts(int row) const
 
 void CKeisennPageModel::LoadFrom(const CLabelSheetTemplate& t)
 {
-    m_aptLineStart = t.m_aptLineStart;
-    m_aptLineEnd = t.m_aptLineEnd;
-    m_anLineWidth = t.m_anLineWidth;
-    m_aclrLine = t.m_aclrLine;
+    ForEachLineMember([&](auto mine, auto theirs) { this->*mine = t.*theirs; });
 }
 
 void CKeisennPageModel::StoreTo(CLabelSheetTemplate& t) const
 {
-    t.m_aptLineStart = m_aptLineStart;
-    t.m_aptLineEnd = m_aptLineEnd;
-    t.m_anLineWidth = m_anLineWidth;
-    t.m_aclrLine = m_aclrLine;
+    ForEachLineMember([&](auto mine, auto theirs) { t.*theirs = this->*mine; });
 }
 
 bool CKeisennPageModel::InBounds() const

@@ -64,11 +64,22 @@ public:
     // Rows were deleted since the last load; the commit then resets the current sheet.
     bool m_bRowsDeleted = false;
 
+    // Calls f(page member, template member) for each of the twelve per-sheet arrays.
+    template <class F> static void ForEachSheetMember(F&& f)
+    {
+        using P = CLabelSheetPageModel;
+        using T = CLabelSheetTemplate;
+        f(&P::m_arcSheet, &T::m_arcSheet), f(&P::m_aclrSheetBack, &T::m_aclrSheetBack);
+        f(&P::m_astrSheetImage, &T::m_astrSheetImage), f(&P::m_anSheetSpare1, &T::m_anSheetSpare1);
+        f(&P::m_anSheetBleedX, &T::m_anSheetBleedX), f(&P::m_anSheetBleedY, &T::m_anSheetBleedY);
+        f(&P::m_abSheetImageAspect, &T::m_abSheetImageAspect), f(&P::m_anSheetImageAngle, &T::m_anSheetImageAngle);
+        f(&P::m_abSheetEllipse, &T::m_abSheetEllipse);
+        f(&P::m_anSheetImageTransparency, &T::m_anSheetImageTransparency);
+        f(&P::m_astrSheetSpare, &T::m_astrSheetSpare), f(&P::m_anSheetSpare2, &T::m_anSheetSpare2);
+    }
     template <class F> void ForEachSheetArray(F&& f)
     {
-        f(m_arcSheet), f(m_aclrSheetBack), f(m_astrSheetImage), f(m_anSheetSpare1), f(m_anSheetBleedX);
-        f(m_anSheetBleedY), f(m_abSheetImageAspect), f(m_anSheetImageAngle), f(m_abSheetEllipse);
-        f(m_anSheetImageTransparency), f(m_astrSheetSpare), f(m_anSheetSpare2);
+        ForEachSheetMember([&](auto mine, auto) { f(this->*mine); });
     }
     int GetRowCount() const { return static_cast<int>(m_arcSheet.size()); }
     // "No.", "X座標", "Y座標", "高さ", "幅" of a row.
@@ -144,14 +155,30 @@ public:
     BOOL m_bEllipse = 0;
     BOOL m_bSelectionOnly = 0;
 
+    // Calls f(page member, template member) for each of the 24 per-region arrays.
+    template <class F> static void ForEachRegionMember(F&& f)
+    {
+        using P = CTextRectPageModel;
+        using T = CLabelSheetTemplate;
+        f(&P::m_astrRegionAttr, &T::m_astrRegionAttr), f(&P::m_arcRegion, &T::m_arcRegion);
+        f(&P::m_anRegionSpare2, &T::m_anRegionSpare2), f(&P::m_alfRegionFont, &T::m_alfRegionFont);
+        f(&P::m_aclrRegionText, &T::m_aclrRegionText), f(&P::m_anRegionAlign, &T::m_anRegionAlign);
+        f(&P::m_anRegionOutlineWidth, &T::m_anRegionOutlineWidth);
+        f(&P::m_aclrRegionOutline, &T::m_aclrRegionOutline), f(&P::m_aclrRegionBack, &T::m_aclrRegionBack);
+        f(&P::m_abRegionNoBack, &T::m_abRegionNoBack), f(&P::m_astrRegionImage, &T::m_astrRegionImage);
+        f(&P::m_anRegionSpare1, &T::m_anRegionSpare1), f(&P::m_aRegionBorderSides, &T::m_aRegionBorderSides);
+        f(&P::m_anRegionBorderWidth, &T::m_anRegionBorderWidth);
+        f(&P::m_aclrRegionBorder, &T::m_aclrRegionBorder), f(&P::m_anRegionLayer, &T::m_anRegionLayer);
+        f(&P::m_anRegionImageAngle, &T::m_anRegionImageAngle);
+        f(&P::m_anRegionCharExtra, &T::m_anRegionCharExtra), f(&P::m_anRegionSpare3, &T::m_anRegionSpare3);
+        f(&P::m_aclrRegionImageKey, &T::m_aclrRegionImageKey);
+        f(&P::m_abRegionImageKey, &T::m_abRegionImageKey);
+        f(&P::m_anRegionImageTransparency, &T::m_anRegionImageTransparency);
+        f(&P::m_astrRegionSpare, &T::m_astrRegionSpare), f(&P::m_abRegionEllipse, &T::m_abRegionEllipse);
+    }
     template <class F> void ForEachRegionArray(F&& f)
     {
-        f(m_astrRegionAttr), f(m_arcRegion), f(m_anRegionSpare2), f(m_alfRegionFont), f(m_aclrRegionText);
-        f(m_anRegionAlign), f(m_anRegionOutlineWidth), f(m_aclrRegionOutline), f(m_aclrRegionBack);
-        f(m_abRegionNoBack), f(m_astrRegionImage), f(m_anRegionSpare1), f(m_aRegionBorderSides);
-        f(m_anRegionBorderWidth), f(m_aclrRegionBorder), f(m_anRegionLayer), f(m_anRegionImageAngle);
-        f(m_anRegionCharExtra), f(m_anRegionSpare3), f(m_aclrRegionImageKey), f(m_abRegionImageKey);
-        f(m_anRegionImageTransparency), f(m_astrRegionSpare), f(m_abRegionEllipse);
+        ForEachRegionMember([&](auto mine, auto) { f(this->*mine); });
     }
     int GetRowCount() const { return static_cast<int>(m_arcRegion.size()); }
     // "No.", "X座標", "Y座標", "高さ", "幅", "レイヤー" of a row.
@@ -203,7 +230,17 @@ public:
     COLORREF m_clrLine = 0;
     BOOL m_bSelectionOnly = 0;
 
-    template <class F> void ForEachLineArray(F&& f) { f(m_aptLineStart), f(m_aptLineEnd), f(m_anLineWidth), f(m_aclrLine); }
+    template <class F> static void ForEachLineMember(F&& f)
+    {
+        using P = CKeisennPageModel;
+        using T = CLabelSheetTemplate;
+        f(&P::m_aptLineStart, &T::m_aptLineStart), f(&P::m_aptLineEnd, &T::m_aptLineEnd);
+        f(&P::m_anLineWidth, &T::m_anLineWidth), f(&P::m_aclrLine, &T::m_aclrLine);
+    }
+    template <class F> void ForEachLineArray(F&& f)
+    {
+        ForEachLineMember([&](auto mine, auto) { f(this->*mine); });
+    }
     int GetRowCount() const { return static_cast<int>(m_aptLineStart.size()); }
     // "No.", "始点X座標", "始点Y座標", "終点X座標", "終点Y座標" of a row.
     std::vector<std::string> RowTexts(int row) const;

@@ -86,6 +86,11 @@ CIntEdit::CIntEdit(QWidget* parent) : QWidget(parent)
     connect(m_pDown, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
+CIntEdit::CIntEdit(int spinMin, int spinMax, QWidget* parent) : CIntEdit(parent)
+{
+    SetSpinRange(spinMin, spinMax);
+}
+
 void CIntEdit::SetSpinRange(int lo, int hi)
 {
     m_nSpinMin = std::min(lo, hi);

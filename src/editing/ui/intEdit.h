@@ -10,8 +10,7 @@
 // or SetValue() put there (a negative number, for example).
 //
 // Typical use:
-//     auto* width = new CIntEdit(this);
-//     width->SetSpinRange(0, 50);
+//     auto* width = new CIntEdit(0, 50, this);
 //     width->SetValidRange(0, 50);
 //     width->SetValue(m_nBorderWidth);
 //     ...
@@ -27,6 +26,8 @@ class CIntEdit : public QWidget {
     Q_OBJECT
 public:
     explicit CIntEdit(QWidget* parent = nullptr);
+    // A field whose arrows move within lo..hi.
+    CIntEdit(int spinMin, int spinMax, QWidget* parent = nullptr);
 
     void SetSpinRange(int lo, int hi);
     int SpinMin() const { return m_nSpinMin; }

@@ -13,27 +13,16 @@
 #include "editing/ui/intEdit.h"
 #include "editing/ui/uiText.h"
 
-namespace {
-
-CIntEdit* MakeField(QWidget* parent, int lo, int hi)
-{
-    auto* e = new CIntEdit(parent);
-    e->SetSpinRange(lo, hi);
-    return e;
-}
-
-} // namespace
-
 CKeisennPropPage::CKeisennPropPage(CKeisennPageModel& model, QWidget* parent)
     : CTemplatePropPage(parent), m_model(model)
 {
     setWindowTitle(QString::fromUtf8("罫線"));
 
     auto* box = new QGroupBox(QString::fromUtf8("罫線（単位は0.1mm）："), this);
-    m_pStartX = MakeField(box, 0, 2970);
-    m_pStartY = MakeField(box, 0, 4200);
-    m_pEndX = MakeField(box, 0, 2970);
-    m_pEndY = MakeField(box, 0, 4200);
+    m_pStartX = new CIntEdit(0, 2970, box);
+    m_pStartY = new CIntEdit(0, 4200, box);
+    m_pEndX = new CIntEdit(0, 2970, box);
+    m_pEndY = new CIntEdit(0, 4200, box);
     auto* grid = new QGridLayout(box);
     grid->addWidget(new QLabel(QString::fromUtf8("始点X座標："), box), 0, 0);
     grid->addWidget(m_pStartX, 0, 1);
@@ -49,7 +38,7 @@ CKeisennPropPage::CKeisennPropPage(CKeisennPageModel& model, QWidget* parent)
     m_pSwatch->setFixedSize(40, 20);
     m_pSwatch->setAutoFillBackground(true);
     m_pColor = new QPushButton(QString::fromUtf8("色の変更"), this);
-    m_pLineWidth = MakeField(this, 1, 30);
+    m_pLineWidth = new CIntEdit(1, 30, this);
     m_pLineWidth->SetDigitsOnly(true);
     auto* style = new QGridLayout;
     style->addWidget(new QLabel(QString::fromUtf8("罫線の色："), this), 0, 0);
@@ -119,27 +108,9 @@ void CKeisennPropPage::ShowSwatch()
     m_pSwatch->setPalette(pal);
 }
 
-void CKeisennPropPage::FillList()
+std::vector<int> CKeisennPropPage::DocumentSelection() const
 {
-    FillRows(m_model.GetRowCount(), [this](int r) { return m_model.RowTexts(r); });
-    if (m_pDoc && !m_pDoc->m_anSelLine.empty()) {
-        SelectOnly(m_pDoc->m_anSelLine);
-        OnRowChanged();
-    }
-}
-
-void CKeisennPropPage::OnSetActive()
-{
-    if (SelectionOnlyRefresh(m_model.m_bSelectionOnly)) {
-        List()->viewport()->update();
-        if (m_pDoc && !m_pDoc->m_anSelLine.empty()) {
-            SelectOnly(m_pDoc->m_anSelLine);
-            OnRowChanged();
-        }
-    } else {
-        FillList();
-    }
-    ShowFields();
+    return m_pDoc ? m_pDoc->m_anSelLine : std::vector<int>();
 }
 
 void CKeisennPropPage::OnRowChanged()
@@ -164,9 +135,8 @@ void CKeisennPropPage::OnChooseColor()
 
 void CKeisennPropPage::OnAdd()
 {
-    if (!ReadFields() || !m_model.Add())
-        return;
-    AppendRow(m_model.RowTexts(m_model.GetRowCount() - 1));
+    if (ReadFields() && m_model.Add())
+        AppendLastRow();
 }
 
 void CKeisennPropPage::OnChange()

@@ -20,17 +20,6 @@
 
 using editui::ToQ;
 
-namespace {
-
-CIntEdit* MakeField(QWidget* parent, int lo, int hi)
-{
-    auto* e = new CIntEdit(parent);
-    e->SetSpinRange(lo, hi);
-    return e;
-}
-
-} // namespace
-
 std::string CLabelSheetPropPage::PaperImageFilter()
 {
     return cp932::FromUtf8("画像ファイル(*.jpg;*.bmp;*.png;*.tif)|*.jpg;*.bmp;*.png;*.tif||").value();
@@ -42,8 +31,8 @@ CLabelSheetPropPage::CLabelSheetPropPage(CLabelSheetPageModel& model, QWidget* p
     setWindowTitle(QString::fromUtf8("シート設定"));
 
     auto* paperBox = new QGroupBox(QString::fromUtf8("用紙サイズ（単位は0.1mm）"), this);
-    m_pPaperHeight = MakeField(paperBox, 300, 4200);
-    m_pPaperWidth = MakeField(paperBox, 300, 2970);
+    m_pPaperHeight = new CIntEdit(300, 4200, paperBox);
+    m_pPaperWidth = new CIntEdit(300, 2970, paperBox);
     auto* paperRow = new QHBoxLayout(paperBox);
     paperRow->addWidget(new QLabel(QString::fromUtf8("縦"), paperBox));
     paperRow->addWidget(m_pPaperHeight);
@@ -58,10 +47,10 @@ CLabelSheetPropPage::CLabelSheetPropPage(CLabelSheetPageModel& model, QWidget* p
     imageRow->addWidget(m_pOpenImage);
 
     auto* sheetBox = new QGroupBox(QString::fromUtf8("シート枠（単位は0.1mm）："), this);
-    m_pX = MakeField(sheetBox, 0, 2970);
-    m_pY = MakeField(sheetBox, 0, 4200);
-    m_pHeight = MakeField(sheetBox, 50, 4200);
-    m_pWidth = MakeField(sheetBox, 50, 2970);
+    m_pX = new CIntEdit(0, 2970, sheetBox);
+    m_pY = new CIntEdit(0, 4200, sheetBox);
+    m_pHeight = new CIntEdit(50, 4200, sheetBox);
+    m_pWidth = new CIntEdit(50, 2970, sheetBox);
     m_pEllipse = new QCheckBox(QString::fromUtf8("楕円形"), sheetBox);
     auto* grid = new QGridLayout(sheetBox);
     grid->addWidget(new QLabel(QString::fromUtf8("X座標："), sheetBox), 0, 0);
@@ -84,6 +73,7 @@ CLabelSheetPropPage::CLabelSheetPropPage(CLabelSheetPageModel& model, QWidget* p
 
     m_pPreview = new CPreviewFrame(this);
     m_pPreview->SetPainter([this](QPainter& p, const QRect& box) { PaintPreview(p, box); });
+    m_pPreviewWidget = m_pPreview;
 
     MakeList({"No.", QString::fromUtf8("X座標"), QString::fromUtf8("Y座標"), QString::fromUtf8("高さ"), QString::fromUtf8("幅")},
              {50, 70, 70, 70, 70});
@@ -158,28 +148,11 @@ void CLabelSheetPropPage::ShowFields()
     m_pEllipse->setChecked(m.m_bEllipse != 0);
 }
 
-void CLabelSheetPropPage::FillList()
+std::vector<int> CLabelSheetPropPage::DocumentSelection() const
 {
-    FillRows(m_model.GetRowCount(), [this](int r) { return m_model.RowTexts(r); });
-    if (m_pDoc && m_pDoc->m_nSelSheet != -1 && m_pDoc->m_nSelSheet < m_model.GetRowCount()) {
-        SelectOnly({m_pDoc->m_nSelSheet});
-        OnRowChanged();
-    }
-    m_pPreview->update();
-}
-
-void CLabelSheetPropPage::OnSetActive()
-{
-    if (SelectionOnlyRefresh(m_model.m_bSelectionOnly)) {
-        List()->viewport()->update();
-        if (m_pDoc && m_pDoc->m_nSelSheet != -1) {
-            SelectOnly({m_pDoc->m_nSelSheet});
-            OnRowChanged();
-        }
-    } else {
-        FillList();
-    }
-    ShowFields();
+    if (!m_pDoc || m_pDoc->m_nSelSheet == -1)
+        return {};
+    return {m_pDoc->m_nSelSheet};
 }
 
 void CLabelSheetPropPage::OnRowChanged()
@@ -194,9 +167,8 @@ void CLabelSheetPropPage::OnRowChanged()
 
 void CLabelSheetPropPage::OnAdd()
 {
-    if (!ReadFields() || !m_model.Add())
-        return;
-    AppendRow(m_model.RowTexts(m_model.GetRowCount() - 1));
+    if (ReadFields() && m_model.Add())
+        AppendLastRow();
 }
 
 void CLabelSheetPropPage::OnChange()
@@ -214,8 +186,7 @@ void CLabelSheetPropPage::OnDelete()
     if (!m_model.Delete(SelectedRows()))
         return;
     // The document's selection still names the committed sheets, so nothing is selected here.
-    FillRows(m_model.GetRowCount(), [this](int r) { return m_model.RowTexts(r); });
-    m_pPreview->update();
+    FillList(false);
 }
 
 void CLabelSheetPropPage::OnSetToPaper()

@@ -16,9 +16,6 @@ public:
 
     bool ReadFields(bool quiet = false) override;
     void ShowFields() override;
-    void OnSetActive() override;
-    // One row per sheet; the document's selected sheet is selected.
-    void FillList();
 
     void OnAdd();
     void OnChange();
@@ -48,6 +45,10 @@ public:
 
 protected:
     void OnRowChanged() override;
+    int RowCount() const override { return m_model.GetRowCount(); }
+    std::vector<std::string> RowTexts(int row) const override { return m_model.RowTexts(row); }
+    std::vector<int> DocumentSelection() const override;
+    bool SelectionOnly() const override { return m_model.m_bSelectionOnly != 0; }
 
 private:
     bool AddItemMode() const;

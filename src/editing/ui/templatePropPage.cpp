@@ -52,12 +52,12 @@ void CTemplatePropPage::SetRowTexts(int row, const std::vector<std::string>& tex
     }
 }
 
-void CTemplatePropPage::AppendRow(const std::vector<std::string>& texts)
+void CTemplatePropPage::AppendLastRow()
 {
     QSignalBlocker block(m_pList);
     int row = m_pList->rowCount();
     m_pList->insertRow(row);
-    SetRowTexts(row, texts);
+    SetRowTexts(row, RowTexts(RowCount() - 1));
 }
 
 void CTemplatePropPage::FillRows(int count, const std::function<std::vector<std::string>(int)>& texts)
@@ -83,9 +83,38 @@ void CTemplatePropPage::SelectOnly(const std::vector<int>& rows)
         m_pList->selectionModel()->setCurrentIndex(m_pList->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
 }
 
-bool CTemplatePropPage::SelectionOnlyRefresh(bool selectionOnly)
+void CTemplatePropPage::FillList(bool selectDocument)
 {
-    bool onlySelection = selectionOnly && !m_bListStale;
-    m_bListStale = false;
-    return onlySelection;
+    FillRows(RowCount(), [this](int r) { return RowTexts(r); });
+    std::vector<int> rows;
+    if (selectDocument)
+        for (int r : DocumentSelection())
+            if (r >= 0 && r < RowCount())
+                rows.push_back(r);
+    if (!rows.empty()) {
+        SelectOnly(rows);
+        OnRowChanged();
+    }
+    if (m_pPreviewWidget)
+        m_pPreviewWidget->update();
+}
+
+void CTemplatePropPage::OnSetActive()
+{
+    if (m_pList) {
+        // After a reload the list is refilled even when this activation only follows a selection.
+        bool selectionOnly = SelectionOnly() && !m_bListStale;
+        m_bListStale = false;
+        if (!selectionOnly) {
+            FillList();
+        } else {
+            m_pList->viewport()->update();
+            std::vector<int> rows = DocumentSelection();
+            if (!rows.empty()) {
+                SelectOnly(rows);
+                OnRowChanged();
+            }
+        }
+    }
+    ShowFields();
 }

@@ -20,17 +20,6 @@
 
 using editui::ToQ;
 
-namespace {
-
-CIntEdit* MakeField(QWidget* parent, int lo, int hi)
-{
-    auto* e = new CIntEdit(parent);
-    e->SetSpinRange(lo, hi);
-    return e;
-}
-
-} // namespace
-
 CTextRectPropPage::CTextRectPropPage(CTextRectPageModel& model, QWidget* parent)
     : CTemplatePropPage(parent), m_model(model)
 {
@@ -43,7 +32,7 @@ CTextRectPropPage::CTextRectPropPage(CTextRectPageModel& model, QWidget* parent)
     for (const std::string& key : TemplateAttributeList())
         m_pAttr->addItem(ToQ(key));
     m_pAttr->setCurrentIndex(0);
-    m_pLayer = MakeField(this, 1, 10);
+    m_pLayer = new CIntEdit(1, 10, this);
 
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QString::fromUtf8("属性："), this), 0, 0);
@@ -52,10 +41,10 @@ CTextRectPropPage::CTextRectPropPage(CTextRectPageModel& model, QWidget* parent)
     top->addWidget(m_pLayer, 1, 1, Qt::AlignLeft);
 
     auto* box = new QGroupBox(QString::fromUtf8("文字列編集領域（単位は0.1mm）："), this);
-    m_pX = MakeField(box, 0, 2970);
-    m_pY = MakeField(box, 0, 4200);
-    m_pHeight = MakeField(box, 25, 4200);
-    m_pWidth = MakeField(box, 25, 2970);
+    m_pX = new CIntEdit(0, 2970, box);
+    m_pY = new CIntEdit(0, 4200, box);
+    m_pHeight = new CIntEdit(25, 4200, box);
+    m_pWidth = new CIntEdit(25, 2970, box);
     m_pAddVertical = new QCheckBox(QString::fromUtf8("縦書きで追加"), box);
     m_pAddWestern = new QCheckBox(QString::fromUtf8("横書き（洋形用）で追加"), box);
     m_pEllipse = new QCheckBox(QString::fromUtf8("楕円形"), box);
@@ -81,6 +70,7 @@ CTextRectPropPage::CTextRectPropPage(CTextRectPageModel& model, QWidget* parent)
 
     m_pPreview = new CPreviewFrame(this);
     m_pPreview->SetPainter([this](QPainter& p, const QRect& r) { PaintPreview(p, r); });
+    m_pPreviewWidget = m_pPreview;
 
     MakeList({"No.", QString::fromUtf8("X座標"), QString::fromUtf8("Y座標"), QString::fromUtf8("高さ"),
               QString::fromUtf8("幅"), QString::fromUtf8("レイヤー")},
@@ -175,28 +165,11 @@ void CTextRectPropPage::ShowFields()
     m_pEllipse->setChecked(m.m_bEllipse != 0);
 }
 
-void CTextRectPropPage::FillList()
+std::vector<int> CTextRectPropPage::DocumentSelection() const
 {
-    FillRows(m_model.GetRowCount(), [this](int r) { return m_model.RowTexts(r); });
-    if (m_pDoc && m_pDoc->m_nSelRegion != -1 && m_pDoc->m_nSelRegion < m_model.GetRowCount()) {
-        SelectOnly({m_pDoc->m_nSelRegion});
-        OnRowChanged();
-    }
-    m_pPreview->update();
-}
-
-void CTextRectPropPage::OnSetActive()
-{
-    if (SelectionOnlyRefresh(m_model.m_bSelectionOnly)) {
-        List()->viewport()->update();
-        if (m_pDoc && m_pDoc->m_nSelRegion != -1) {
-            SelectOnly({m_pDoc->m_nSelRegion});
-            OnRowChanged();
-        }
-    } else {
-        FillList();
-    }
-    ShowFields();
+    if (!m_pDoc || m_pDoc->m_nSelRegion == -1)
+        return {};
+    return {m_pDoc->m_nSelRegion};
 }
 
 void CTextRectPropPage::OnRowChanged()
@@ -208,9 +181,8 @@ void CTextRectPropPage::OnRowChanged()
 
 void CTextRectPropPage::OnAdd()
 {
-    if (!ReadFields() || !m_model.Add())
-        return;
-    AppendRow(m_model.RowTexts(m_model.GetRowCount() - 1));
+    if (ReadFields() && m_model.Add())
+        AppendLastRow();
 }
 
 void CTextRectPropPage::OnChange()
