@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
-#include <QImageReader>
 #include <QPainter>
-#include <QTransform>
 
+#include "canvas/imageCache.h"
 #include "platform/numbers.h"
-#include "platform/paths.h"
 
 namespace {
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-QImage LoadImage(const std::string& cp932Path)
-{
-    QImageReader reader(QString::fromStdString(FsPath(cp932Path).string()));
-    return reader.read(); // a GIF gives its first frame; an unreadable file gives a null image
-}
 
 } // namespace
 
@@ -36,38 +28,21 @@ QRect PlacePreviewImage(const QRect& box, int w, int h)
     return {l + (B - w) / 2, t + (E - h) / 2, w, h};
 }
 
-QImage PreparePreviewImage(const QImage& image, int angle, int transparency, bool useKey, COLORREF key)
-{
-    QImage out = image;
-    if (angle == 90 || angle == 180 || angle == 270)
-        out = out.transformed(QTransform().rotate(angle)); // y grows downward: positive turns clockwise
-    out = out.convertToFormat(QImage::Format_ARGB32);
-    const double alpha = (100 - std::clamp(transparency, 0, 100)) * 0.01;
-    const QRgb keyRgb = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0xFFFFFF;
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            QRgb p = line[x];
-            if (useKey && (p & 0xFFFFFF) == keyRgb)
-                line[x] = 0;
-            else if (alpha < 1.0)
-                line[x] = (p & 0xFFFFFF) | (static_cast<QRgb>(qAlpha(p) * alpha + 0.5) << 24);
-        }
-    }
-    return out;
-}
-
 void DrawDialogImagePreview(QPainter& painter, const QRect& box, bool noBack, COLORREF back, const CPreviewImage& image)
 {
     painter.fillRect(box, noBack ? QColor(Qt::white) : ToQColor(back));
     if (image.strPath.empty())
         return;
-    QImage loaded = LoadImage(image.strPath);
-    if (loaded.isNull())
+    // The renderer's images: read, turned and keyed as the canvas draws them.
+    std::optional<COLORREF> key;
+    if (image.bKey)
+        key = image.clrKey;
+    QImage ready = CImageCache::Shared().Image(image.strPath, image.nAngle, key);
+    if (ready.isNull())
         return;
-    QImage ready = PreparePreviewImage(loaded, image.nAngle, image.nTransparency, image.bKey, image.clrKey);
     QRect target = PlacePreviewImage(box, ready.width(), ready.height());
     painter.save();
+    painter.setOpacity((100 - std::clamp(image.nTransparency, 0, 100)) * 0.01);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != ready.size());
     painter.drawImage(target, ready);
     painter.restore();

@@ -23,8 +23,6 @@ struct CPreviewImage {
 
 // Where an image of w x h pixels goes in the box.
 QRect PlacePreviewImage(const QRect& box, int w, int h);
-// The image turned, with its alpha scaled by (100 - transparency) % and, with the key, the key colour cleared.
-QImage PreparePreviewImage(const QImage& image, int angle, int transparency, bool useKey, COLORREF key);
 // Fills the box (white when noBack) and draws the image over it; an image that cannot be read draws nothing.
 void DrawDialogImagePreview(QPainter& painter, const QRect& box, bool noBack, COLORREF back, const CPreviewImage& image);
 
