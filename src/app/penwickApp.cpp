@@ -1,0 +1,157 @@
+#include "app/penwickApp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include "app/commandCatalog.h"
+#include "app/commandIds.h"
+#include "app/commandTable.h"
+#include "app/docFramework.h"
+#include "app/exchangeListener.h"
+#include "app/mainFrame.h"
+#include "app/qtServices.h"
+#include "app/qtText.h"
+#include "document/penwickDoc.h"
+#include "platform/paths.h"
+
+#if __has_include("datamode/ui/autoReplaceDialog.h")
+#include "datamode/ui/autoReplaceDialog.h"
+#define PENWICK_HAS_RULE_DIALOG 1
+#endif
+
+void RegisterAllCommands()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    CCommandTable& table = CCommandTable::Get();
+    RegisterCommandTexts(table);
+    CPENWICKApp::RegisterCommands(table);
+    CMainFrame::RegisterCommands(table);
+    CDocFramework::RegisterCommands(table);
+#ifdef PENWICK_HAS_RULE_DIALOG
+    table.AddHandler<CDocFramework>(ID_AUTO_PROCESS_SETTINGS, [](CDocFramework& fw) {
+        OnAutoProcessSettings(*fw.Doc(), QApplication::activeWindow());
+    });
+#endif
+}
+
+CPENWICKApp::CPENWICKApp() = default;
+
+CPENWICKApp::~CPENWICKApp() { ExitInstance(); }
+
+bool CPENWICKApp::InitInstance(const QStringList& args, bool show)
+{
+    // The standard dialogs in Japanese, when the translations are installed.
+    m_translator = std::make_unique<QTranslator>();
+    if (m_translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_translator.get());
+
+    m_services = std::make_unique<CQtServices>();
+    EnsureDir(ConfigDir());
+    EnsureDir(WorkDir());
+    RegisterAllCommands();
+    m_recent.ReadList();
+
+    m_pDoc = std::make_unique<CPENWICKDoc>();
+    m_pFramework = std::make_unique<CDocFramework>(m_pDoc.get(), &m_recent);
+    m_pMainFrame = std::make_unique<CMainFrame>(m_pDoc.get(), m_pFramework.get(), this);
+    m_pFramework->m_onDocumentReplaced = [this] { m_pMainFrame->InitialUpdateViews(); };
+
+    // The command line names at most a document to open; options of other desktops are ignored.
+    QString file;
+    for (const QString& a : args)
+        if (!a.startsWith(QLatin1Char('-'))) {
+            file = a;
+            break;
+        }
+    if (file.isEmpty()) {
+        m_pFramework->NewDocument();
+    } else if (!m_pFramework->OpenDocumentFile(file)) {
+        return false;
+    }
+
+    m_pListener = std::make_unique<CExchangeListener>();
+    m_pListener->m_onCommand = [this](unsigned id) { m_pMainFrame->OnCmdMsg(id); };
+    m_pListener->m_isBusy = [this] {
+        return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
+               m_pDoc->m_wndWait.IsVisible();
+    };
+    m_pListener->Start();
+
+    if (show)
+        m_pMainFrame->showMaximized();
+    m_pMainFrame->UpdateCommandUI();
+    return true;
+}
+
+void CPENWICKApp::ExitInstance()
+{
+    if (!m_pDoc)
+        return;
+    m_pListener.reset();
+    m_recent.WriteList();
+    // The views first, then the document (which keeps its zoom in the profile), then the services.
+    m_pMainFrame.reset();
+    m_pFramework.reset();
+    m_pDoc.reset();
+    m_services.reset();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+void CPENWICKApp::OnAppAbout()
+{
+    QMessageBox box(m_pMainFrame.get());
+    box.setWindowTitle(QString::fromUtf8("バージョン情報 PENWICK"));
+    box.setIconPixmap(QApplication::windowIcon().pixmap(32, 32));
+    box.setText(QString::fromUtf8("PENWICK バージョン %1").arg(QStringLiteral(PENWICK_VERSION)));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void CPENWICKApp::OnFileNew()
+{
+    if (m_pFramework->SaveModified())
+        m_pFramework->NewDocument();
+}
+
+void CPENWICKApp::OnFileOpen()
+{
+    if (!m_pFramework->SaveModified())
+        return;
+    QString path = m_pFramework->m_chooseOpenFile ? m_pFramework->m_chooseOpenFile() : QString();
+    if (!path.isEmpty())
+        m_pFramework->OpenDocumentFile(path);
+}
+
+void CPENWICKApp::OnOpenRecentFile(int index)
+{
+    const auto& files = m_recent.Files();
+    if (index < 0 || index >= static_cast<int>(files.size()))
+        return;
+    QString path = FromCp932(files[index]);
+    if (!m_pFramework->SaveModified())
+        return;
+    if (!m_pFramework->OpenDocumentFile(path)) {
+        // A file that no longer opens leaves the list.
+        m_recent.Remove(index);
+        m_recent.WriteList();
+        m_pMainFrame->RebuildRecentFiles();
+    }
+}
+
+void CPENWICKApp::OnAppExit() { m_pMainFrame->close(); }
+
+void CPENWICKApp::RegisterCommands(CCommandTable& table)
+{
+    table.AddHandler(ID_APP_ABOUT, &CPENWICKApp::OnAppAbout);
+    table.AddHandler(ID_FILE_NEW, &CPENWICKApp::OnFileNew);
+    table.AddHandler(ID_FILE_OPEN, &CPENWICKApp::OnFileOpen);
+    table.AddHandler(ID_APP_EXIT, &CPENWICKApp::OnAppExit);
+    for (int i = 0; i < 4; ++i)
+        table.AddHandler<CPENWICKApp>(ID_FILE_MRU_FILE1 + i, [i](CPENWICKApp& app) { app.OnOpenRecentFile(i); });
+}

@@ -1,0 +1,64 @@
+#include "app/previewFileDialog.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+
+#include "app/qtText.h"
+
+QStringList ConvertFileFilter(const QString& filter)
+{
+    QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return out;
+}
+
+CPreviewFileDialog::CPreviewFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName,
+                                       const QString& filter, const QString& title, QWidget* parent)
+    : QFileDialog(parent, title)
+{
+    // The preview needs the chooser's own widgets, not the desktop's dialog.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!defExt.isEmpty())
+        setDefaultSuffix(defExt);
+    QStringList filters = ConvertFileFilter(filter);
+    if (!filters.isEmpty())
+        setNameFilters(filters);
+    if (!fileName.isEmpty())
+        selectFile(fileName);
+    connect(this, &QFileDialog::currentChanged, this, &CPreviewFileDialog::SetCurrentPath);
+    connect(this, &QFileDialog::fileSelected, this, &CPreviewFileDialog::SetCurrentPath);
+}
+
+void CPreviewFileDialog::SetCurrentPath(const QString& path)
+{
+    QFileInfo info(path);
+    m_strPath = path.isEmpty() || info.isDir() ? QString() : info.absoluteFilePath();
+    OnFileNameChange();
+}
+
+std::optional<std::string> CPreviewFileDialog::GetCp932PathName() const { return ToCp932(m_strPath); }
+
+void CPreviewFileDialog::AddPreview(QWidget* preview, QWidget* below)
+{
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!grid) {
+        preview->setParent(this);
+        if (below)
+            below->setParent(this);
+        return;
+    }
+    int rows = grid->rowCount();
+    int cols = grid->columnCount();
+    grid->addWidget(preview, 0, cols, rows, 1);
+    if (below)
+        grid->addWidget(below, rows, 0, 1, cols);
+}

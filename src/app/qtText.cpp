@@ -1,0 +1,21 @@
+#include "app/qtText.h"
+
+#include "platform/cp932.h"
+#include "platform/services.h"
+
+QString FromCp932(const std::string& cp932Text) { return QString::fromStdString(cp932::ToUtf8(cp932Text)); }
+
+std::optional<std::string> ToCp932(const QString& text) { return cp932::FromUtf8(text.toStdString()); }
+
+int AppMessageBox(const QString& text, UINT type)
+{
+    // The program's own messages are all cp932-safe; a stray character is shown as '?' rather than lost.
+    std::optional<std::string> s = ToCp932(text);
+    if (!s) {
+        QString safe;
+        for (QChar c : text)
+            safe += ToCp932(QString(c)) ? c : QChar(u'?');
+        s = ToCp932(safe);
+    }
+    return AfxMessageBox(s.value_or(std::string()), type);
+}

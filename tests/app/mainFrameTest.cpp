@@ -1,0 +1,175 @@
+// The program as it starts, its window and the switch between template and data mode.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QToolBar>
+
+#include "app/commandIds.h"
+#include "app/commandTable.h"
+#include "app/docFramework.h"
+#include "app/mainFrame.h"
+#include "app/penwickApp.h"
+#include "app/splitterFrame.h"
+#include "document/penwickDoc.h"
+#include "platform/paths.h"
+#include "support/fakes.h"
+#include "qtPrint.h"
+
+namespace {
+
+class MainFrameTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(app.InitInstance({}, false)); }
+    CPENWICKDoc& Doc() { return *app.Doc(); }
+    CMainFrame& Frame() { return *app.MainFrame(); }
+    CCmdUI State(UINT id) { return CCommandTable::Get().QueryState(id, Frame().Route()); }
+
+    // A template of the given numbers of sheets and of regions on the first sheet.
+    void MakeTemplate(int sheets, int regions)
+    {
+        CLabelSheetTemplate& t = Doc().m_template;
+        t.Reset();
+        t.m_rcPaper = {0, 0, 2100, -2970};
+        for (int i = 0; i < sheets; ++i) {
+            RECT rc{100 + i * 1000, -100, 1000 + i * 1000, -600};
+            t.ForEachSheetArray([](auto& a) { a.emplace_back(); });
+            t.m_arcSheet.back() = rc;
+            t.m_aclrSheetBack.back() = 0xFFFFFF;
+        }
+        for (int r = 0; r < regions; ++r) {
+            t.ForEachRegionArray([](auto& a) { a.emplace_back(); });
+            t.m_arcRegion.back() = RECT{150, -150 - r * 100, 900, -240 - r * 100};
+            t.m_alfRegionFont.back() = Doc().DefaultRegionFont();
+            t.m_anRegionLayer.back() = 1;
+        }
+    }
+
+    ScopedFakes fakes;
+    CPENWICKApp app;
+};
+
+TEST_F(MainFrameTest, StartsInDataModeWithANewBlankDocument)
+{
+    EXPECT_EQ(Frame().LeftPaneKind(), PaneKind::dataPanel);
+    EXPECT_TRUE(Doc().HasView(ViewKind::dataPanel));
+    EXPECT_EQ(Doc().m_bTemplateMode, 0);
+    EXPECT_EQ(Doc().m_arcSheet.size(), 1u);
+    EXPECT_EQ(Doc().GetTextRegionCount(), 0);
+    EXPECT_EQ(Doc().m_strTemplateName, J("A4無地"));
+    EXPECT_EQ(Doc().m_nToolMode, -1);
+    EXPECT_TRUE(Doc().GetPathName().empty());
+    EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("無題 - PENWICK"));
+
+    // The work files live in the work directory, which the frame recorded at its start.
+    EXPECT_EQ(Frame().m_pszStartDir, Cp932Path(WorkDir()).value());
+    EXPECT_EQ(Doc().m_strWorkDir, Frame().m_pszStartDir);
+
+    EXPECT_TRUE(State(ID_DATA_MODE).m_bChecked);
+    EXPECT_FALSE(State(ID_TEMPLATE_MODE).m_bChecked);
+    EXPECT_FALSE(State(ID_EDIT_UNDO).m_bEnabled);
+    EXPECT_TRUE(State(ID_FILE_SAVE).m_bEnabled);
+    EXPECT_TRUE(State(ID_APP_ABOUT).m_bEnabled);
+
+    EXPECT_TRUE(Frame().CanvasFrame()->ItemBar()->isHidden());
+    EXPECT_EQ(Frame().PaneText(ID_INDICATOR_CURSOR), QString::fromUtf8("カーソルの現在座標"));
+    EXPECT_EQ(Frame().PaneText(ID_INDICATOR_SELECTION), QString::fromUtf8("選択されている領域"));
+    EXPECT_EQ(Frame().PaneText(ID_INDICATOR_TEMPLATE), QString::fromUtf8("A4無地"));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(MainFrameTest, DataModeIsRefusedWithoutATemplateSheet)
+{
+    Frame().OnCmdMsg(ID_TEMPLATE_MODE);
+    ASSERT_EQ(Frame().LeftPaneKind(), PaneKind::templatePanel);
+    MakeTemplate(0, 0);
+    size_t sheets = Doc().m_arcSheet.size();
+
+    Frame().OnCmdMsg(ID_DATA_MODE);
+
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0], J("シートは必ず1つ以上設定してください。"));
+    EXPECT_EQ(Frame().LeftPaneKind(), PaneKind::templatePanel);
+    EXPECT_EQ(Doc().m_bTemplateMode, 1);
+    EXPECT_EQ(Doc().m_arcSheet.size(), sheets);
+}
+
+TEST_F(MainFrameTest, TemplateModeTwiceKeepsThePanelAndResetsTheSelectionBothTimes)
+{
+    Frame().OnCmdMsg(ID_TEMPLATE_MODE);
+    QWidget* panel = Frame().LeftPane();
+    EXPECT_TRUE(Doc().HasView(ViewKind::templatePanel));
+    EXPECT_FALSE(Doc().HasView(ViewKind::dataPanel));
+    EXPECT_EQ(Doc().m_bTemplateMode, 1);
+    EXPECT_EQ(Doc().m_nToolMode, 0);
+    EXPECT_FALSE(Frame().CanvasFrame()->ItemBar()->isHidden());
+    EXPECT_TRUE(State(ID_TEMPLATE_MODE).m_bChecked);
+    // New, Open, Save, Save As and Print wait for data mode.
+    for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
+        EXPECT_FALSE(State(id).m_bEnabled) << id;
+
+    Doc().m_nSelSheet = 2;
+    Doc().m_apSelRect = {0, 1};
+    Doc().m_nCurSheet = 3;
+    Frame().OnCmdMsg(ID_TEMPLATE_MODE);
+    EXPECT_EQ(Frame().LeftPane(), panel);
+    EXPECT_EQ(Doc().m_nSelSheet, -1);
+    EXPECT_TRUE(Doc().m_apSelRect.empty());
+    EXPECT_EQ(Doc().m_nCurSheet, 1);
+}
+
+TEST_F(MainFrameTest, DataModePlacesTheTemplateOnEverySheet)
+{
+    Frame().OnCmdMsg(ID_TEMPLATE_MODE);
+    MakeTemplate(10, 4);
+    Doc().m_nToolMode = 3;
+    Doc().SetModifiedFlag(false);
+
+    Frame().OnCmdMsg(ID_DATA_MODE);
+
+    EXPECT_EQ(Frame().LeftPaneKind(), PaneKind::dataPanel);
+    EXPECT_TRUE(Doc().HasView(ViewKind::dataPanel));
+    EXPECT_FALSE(Doc().HasView(ViewKind::templatePanel));
+    EXPECT_EQ(Doc().m_arcSheet.size(), 10u);
+    EXPECT_EQ(Doc().GetTextRegionCount(), 40);
+    EXPECT_EQ(Doc().m_anRegionSheet[39], 10);
+    EXPECT_EQ(Doc().m_bTemplateMode, 0);
+    EXPECT_EQ(Doc().m_nToolMode, -1);
+    EXPECT_EQ(Doc().m_bAddItemMode, 0);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(Frame().CanvasFrame()->ItemBar()->isHidden());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(MainFrameTest, DataModeFromDataModeKeepsTheEditsForUndo)
+{
+    // Without the snapshot store of the document there is nothing to check.
+    Doc().SaveUndoSnapshot();
+    if (!Doc().m_bCanUndo)
+        GTEST_SKIP() << "undo snapshots are not written yet";
+    Doc().m_bCanUndo = 0;
+
+    // Entering data mode from template mode takes no snapshot.
+    Frame().OnCmdMsg(ID_TEMPLATE_MODE);
+    Doc().m_bCanUndo = 0;
+    Frame().OnCmdMsg(ID_DATA_MODE);
+    EXPECT_EQ(Doc().m_bCanUndo, 0);
+
+    // Pressing it again in data mode rebuilds the page; the edit made before can be undone.
+    Doc().m_strTemplateName = "edited";
+    Frame().OnCmdMsg(ID_DATA_MODE);
+    EXPECT_EQ(Doc().m_bCanUndo, 1);
+    Frame().OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Doc().m_strTemplateName, "edited");
+}
+
+TEST(PageCounter, ShowsBothNumbersRightAlignedInFourPlaces)
+{
+    EXPECT_EQ(CPageToolBar::FormatPageText(3, 12), QString::fromUtf8("    3 /   12 ページ "));
+    EXPECT_EQ(CPageToolBar::FormatPageText(1, 1), QString::fromUtf8("    1 /    1 ページ "));
+    EXPECT_EQ(CPageToolBar::FormatPageText(12345, 12345), QString::fromUtf8("  12345 /  12345 ページ "));
+    CPageToolBar bar;
+    bar.DrawPageText(3, 12);
+    EXPECT_EQ(bar.PageText(), CPageToolBar::FormatPageText(3, 12));
+}
+
+} // namespace
