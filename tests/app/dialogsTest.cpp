@@ -1,0 +1,216 @@
+// The environment settings, the picture dialog's fit rule and the template dialog's preview.
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/pictureFileDialog.h"
+#include "app/softwareSettingDialog.h"
+#include "app/templateFileDialog.h"
+#include "document/penwickDoc.h"
+#include "platform/profile.h"
+#include "qtPrint.h"
+#include "support/fakes.h"
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CProfile& p = AppProfile();
+        p.WriteProfileString("KX", "STF", J("/テンプレート/既定.kxt"));
+        for (const char* key : {"NTJ", "ARS", "ARP"})
+            p.WriteProfileInt("KX", key, 1);
+        p.WriteProfileInt("KX", "TROT", 0);
+        p.WriteProfileInt("KX", "TROD", 0);
+        doc.m_bKanjiDigits = doc.m_bFitNewRegion = doc.m_bFitImageAspect = 1;
+        doc.m_nOverflowTemplate = doc.m_nOverflowData = 0;
+    }
+    std::string Profile(const char* key) { return AppProfile().GetProfileString("KX", key, "-"); }
+
+    ScopedFakes fakes;
+    CPENWICKDoc doc;
+};
+
+TEST_F(SettingsTest, OkStoresEveryValueInTheProfileAndTheDocument)
+{
+    RunEnvironmentSettings(doc, nullptr, [](CSoftwareSettingDialog& dlg) {
+        EXPECT_EQ(dlg.PathEdit()->text(), QString::fromUtf8("/テンプレート/既定.kxt"));
+        EXPECT_TRUE(dlg.KanjiDigitsCheck()->isChecked());
+        EXPECT_EQ(dlg.OverflowDataGroup()->checkedId(), 0);
+        dlg.PathEdit()->setText(QString::fromUtf8("/別/はがき.kxt"));
+        dlg.KanjiDigitsCheck()->setChecked(false);
+        dlg.FitNewRegionCheck()->setChecked(false);
+        dlg.OverflowTemplateGroup()->button(2)->setChecked(true);
+        dlg.OverflowDataGroup()->button(3)->setChecked(true); // 文字列を2行にする
+        dlg.accept();
+        return dlg.result();
+    });
+    EXPECT_EQ(Profile("STF"), J("/別/はがき.kxt"));
+    EXPECT_EQ(Profile("NTJ"), "0");
+    EXPECT_EQ(Profile("ARS"), "0");
+    EXPECT_EQ(Profile("ARP"), "1");
+    EXPECT_EQ(Profile("TROT"), "2");
+    EXPECT_EQ(Profile("TROD"), "3");
+    EXPECT_EQ(doc.m_bKanjiDigits, 0);
+    EXPECT_EQ(doc.m_bFitNewRegion, 0);
+    EXPECT_EQ(doc.m_nOverflowTemplate, 2);
+    EXPECT_EQ(doc.m_nOverflowData, 3);
+}
+
+TEST_F(SettingsTest, CancelChangesNothingEvenAfterAFileWasChosen)
+{
+    RunEnvironmentSettings(doc, nullptr, [](CSoftwareSettingDialog& dlg) {
+        dlg.m_chooseTemplateFile = [] { return QStringLiteral("/chosen/other.kxt"); };
+        dlg.OpenButton()->click();
+        dlg.OverflowDataGroup()->button(1)->setChecked(true);
+        dlg.reject();
+        return dlg.result();
+    });
+    EXPECT_EQ(Profile("STF"), J("/テンプレート/既定.kxt"));
+    EXPECT_EQ(Profile("TROD"), "0");
+    EXPECT_EQ(doc.m_nOverflowData, 0);
+}
+
+TEST_F(SettingsTest, OpenSetsOnlyThePathAndKeepsWhatWasTyped)
+{
+    CSoftwareSettingDialog dlg;
+    dlg.UpdateData(false);
+    dlg.KanjiDigitsCheck()->setChecked(true);
+    dlg.OverflowTemplateGroup()->button(1)->setChecked(true);
+    dlg.m_chooseTemplateFile = [] { return QStringLiteral("/chosen/other.kxt"); };
+    dlg.OpenButton()->click();
+    EXPECT_EQ(dlg.PathEdit()->text(), QStringLiteral("/chosen/other.kxt"));
+    EXPECT_TRUE(dlg.KanjiDigitsCheck()->isChecked());
+    EXPECT_EQ(dlg.OverflowTemplateGroup()->checkedId(), 1);
+    // Cancelling the file dialog leaves the field alone.
+    dlg.m_chooseTemplateFile = [] { return QString(); };
+    dlg.OpenButton()->click();
+    EXPECT_EQ(dlg.PathEdit()->text(), QStringLiteral("/chosen/other.kxt"));
+}
+
+TEST_F(SettingsTest, APathCp932CannotHoldIsRefusedAndTheDialogStaysOpen)
+{
+    RunEnvironmentSettings(doc, nullptr, [](CSoftwareSettingDialog& dlg) {
+        dlg.PathEdit()->setText(QString::fromUtf8("/tmp/😀.kxt"));
+        dlg.accept();
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        return dlg.result();
+    });
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(Profile("STF"), J("/テンプレート/既定.kxt"));
+}
+
+TEST(PicturePreview, FitsLargePicturesAndCentresSmallOnes)
+{
+    const QRect frame(10, 20, 200, 200);
+    struct Case {
+        int w, h;
+        QRect drawn;
+    };
+    const Case cases[] = {
+        {100, 50, QRect(10 + 50, 20 + 75, 100, 50)},  // fits: its own size, centred
+        {400, 200, QRect(10, 20 + 50, 200, 100)},     // wide: full width
+        {100, 400, QRect(10 + 75, 20, 50, 200)},      // tall: full height
+        {200, 200, QRect(10, 20, 200, 200)},          // exactly the frame
+        {201, 3, QRect(10, 20 + 99, 200, 2)},         // 2.98 high: truncated, not rounded
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPictureFileDialog::PreviewRect(frame, c.w, c.h), c.drawn) << c.w << "x" << c.h;
+    EXPECT_TRUE(CPictureFileDialog::PreviewRect(frame, 0, 0).isEmpty());
+}
+
+TEST(PicturePreview, DrawsNothingForAFileThatIsNoPicture)
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("not-a-picture.png"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("text");
+    f.close();
+    CPictureFileDialog dlg(true, {}, {}, 0, QString::fromUtf8("画像ファイル(*.jpg;*.png)|*.jpg;*.png||"));
+    dlg.SetCurrentPath(path);
+    EXPECT_TRUE(dlg.Preview()->Image().isNull());
+    dlg.SetCurrentPath(dir.path()); // a folder
+    EXPECT_TRUE(dlg.GetPathName().isEmpty());
+}
+
+TEST(FileFilters, CallersFiltersBecomeTheChoosersOwn)
+{
+    EXPECT_EQ(ConvertFileFilter(QString::fromUtf8("画像ファイル(*.jpg;*.bmp)|*.jpg;*.bmp||")),
+              QStringList{QString::fromUtf8("画像ファイル(*.jpg;*.bmp) (*.jpg *.bmp)")});
+}
+
+// A template file written by the program's own template code.
+QString WriteTemplate(const QTemporaryDir& dir, const char* name, RECT paper, int sheets, int regions)
+{
+    CLabelSheetTemplate t;
+    t.m_rcPaper = paper;
+    for (int i = 0; i < sheets; ++i) {
+        t.ForEachSheetArray([](auto& a) { a.emplace_back(); });
+        t.m_arcSheet.back() = RECT{100, -100 - i * 200, 900, -250 - i * 200};
+    }
+    for (int i = 0; i < regions; ++i) {
+        t.ForEachRegionArray([](auto& a) { a.emplace_back(); });
+        t.m_arcRegion.back() = RECT{120, -120, 800, -200};
+    }
+    CArchive ar;
+    t.Serialize(ar);
+    QString path = dir.filePath(QString::fromUtf8(name));
+    EXPECT_TRUE(WriteFileAtomic(std::filesystem::path(path.toStdString()), ar.Bytes()));
+    return path;
+}
+
+TEST(TemplatePreview, MapsA4AndA3PapersOntoTheWholeFrame)
+{
+    const QRect frame(5, 7, 210, 297);
+    const RECT a4{0, 0, 2100, -2970};
+    RECT m = CTemplateFileDialog::MapToPreview(a4, frame, a4);
+    EXPECT_EQ(m.left, 5);
+    EXPECT_EQ(m.top, 7);
+    EXPECT_EQ(m.right, 5 + 210);
+    EXPECT_EQ(m.bottom, 7 + 297);
+    // One unit past A4 across switches to the A3 scale for everything on it.
+    const RECT wide{0, 0, 2101, -2970};
+    m = CTemplateFileDialog::MapToPreview(wide, frame, RECT{0, 0, 2970, -4200});
+    EXPECT_EQ(m.right, 5 + 210);
+    EXPECT_EQ(m.bottom, 7 + 297);
+    m = CTemplateFileDialog::MapToPreview(wide, frame, RECT{297, -420, 594, -840});
+    EXPECT_EQ(m.left, 5 + 21);
+    EXPECT_EQ(m.top, 7 + 29); // 7 + 420 * 297 / 4200 = 36.7, truncated
+    EXPECT_EQ(m.bottom, 7 + 59);
+}
+
+TEST(TemplatePreview, TheInformationTextFollowsTheFileUnderTheCursor)
+{
+    QTemporaryDir dir;
+    QString a4 = WriteTemplate(dir, "a4.kxt", RECT{0, 0, 2100, -2970}, 12, 3);
+    QString other = dir.filePath(QStringLiteral("other.kxt"));
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a template");
+    f.close();
+
+    CTemplateFileDialog dlg(true, QStringLiteral("kxt"), {}, 0,
+                            QString::fromUtf8("シートテンプレートファイル(*.kxt)|*.kxt||"));
+    const QString bare = QString::fromUtf8("【用紙サイズ】\r\n【シート数】\r\n【文字列編集領域数】\r\n");
+    EXPECT_EQ(dlg.m_strInfo, bare);
+
+    dlg.SetCurrentPath(a4);
+    EXPECT_TRUE(dlg.m_bValid);
+    EXPECT_EQ(dlg.m_strInfo,
+              QString::fromUtf8("【用紙サイズ】　210.0 × 297.0 mm\r\n【シート数】　12\r\n【文字列編集領域数】　3\r\n"));
+    EXPECT_EQ(dlg.m_template.GetSheetCount(), 12);
+
+    dlg.SetCurrentPath(other);
+    EXPECT_FALSE(dlg.m_bValid);
+    EXPECT_EQ(dlg.m_strInfo, bare);
+    dlg.SetCurrentPath(dir.filePath(QStringLiteral("missing.kxt")));
+    EXPECT_FALSE(dlg.m_bValid);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// New, open, save, the save question, the title and the recent files.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "app/docFramework.h"
+#include "app/recentFileList.h"
+#include "document/penwickDoc.h"
+#include "platform/profile.h"
+#include "qtPrint.h"
+#include "support/fakes.h"
+
+namespace {
+
+class DocFrameworkTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        framework.m_chooseSaveFile = [this](const QString&) { return saveAnswer; };
+        framework.NewDocument();
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    std::filesystem::path Fs(const char* name) const { return std::filesystem::path(Path(name).toStdString()); }
+
+    ScopedFakes fakes;
+    QTemporaryDir dir;
+    CPENWICKDoc doc;
+    CRecentFileList recent{4};
+    CDocFramework framework{&doc, &recent};
+    QString saveAnswer;
+};
+
+TEST_F(DocFrameworkTest, SavedDocumentOpensAgainWithItsNameInTheTitle)
+{
+    EXPECT_EQ(framework.Title(), QString::fromUtf8("無題 - PENWICK"));
+    doc.m_strTemplateName = J("宛名12面");
+    doc.m_nPrintStart = 7;
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(framework.DoSave(Path("宛名.kxd")));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(framework.Title(), QString::fromUtf8("宛名.kxd - PENWICK"));
+    EXPECT_EQ(doc.GetPathName(), J(Path("宛名.kxd").toUtf8().constData()));
+
+    framework.NewDocument();
+    EXPECT_EQ(doc.m_strTemplateName, J("A4無地"));
+    ASSERT_TRUE(framework.OpenDocumentFile(Path("宛名.kxd")));
+    EXPECT_EQ(doc.m_strTemplateName, J("宛名12面"));
+    EXPECT_EQ(doc.m_nPrintStart, 7);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(DocFrameworkTest, AFileThatDoesNotOpenIsReportedAndLeavesANewDocument)
+{
+    // A document file that ends early, and a file that is not there.
+    doc.m_strTemplateName = "saved";
+    ASSERT_TRUE(framework.DoSave(Path("whole.kxd")));
+    std::filesystem::copy_file(Fs("whole.kxd"), Fs("short.kxd"));
+    std::filesystem::resize_file(Fs("short.kxd"), std::filesystem::file_size(Fs("whole.kxd")) / 2);
+
+    for (const char* name : {"short.kxd", "missing.kxd"}) {
+        SCOPED_TRACE(name);
+        fakes.messages.shown.clear();
+        doc.m_strTemplateName = "changed";
+        doc.SetPathName("somewhere");
+        EXPECT_FALSE(framework.OpenDocumentFile(Path(name)));
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_NE(fakes.messages.shown[0].find(J(name)), std::string::npos);
+        EXPECT_EQ(doc.m_strTemplateName, J("A4無地"));
+        EXPECT_TRUE(doc.GetPathName().empty());
+        EXPECT_EQ(doc.m_arcSheet.size(), 1u);
+    }
+}
+
+TEST_F(DocFrameworkTest, TheSaveQuestionSavesDiscardsOrCancels)
+{
+    struct Case {
+        int answer;
+        bool proceeds;
+        bool saved;
+    };
+    for (Case c : {Case{IDCANCEL, false, false}, Case{IDNO, true, false}, Case{IDYES, true, true}}) {
+        SCOPED_TRACE(c.answer);
+        std::filesystem::remove(Fs("asked.kxd"));
+        saveAnswer = Path("asked.kxd");
+        doc.SetModifiedFlag(true);
+        fakes.messages.shown.clear();
+        fakes.messages.answers = {c.answer};
+        EXPECT_EQ(framework.SaveModified(), c.proceeds);
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0], J("無題 への変更を保存しますか?"));
+        EXPECT_EQ(std::filesystem::exists(Fs("asked.kxd")), c.saved);
+        framework.NewDocument();
+    }
+    // An unchanged document is not asked about.
+    fakes.messages.shown.clear();
+    EXPECT_TRUE(framework.SaveModified());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(DocFrameworkTest, AFailedSaveKeepsTheDocumentAsItWas)
+{
+    doc.SetModifiedFlag(true);
+    EXPECT_FALSE(framework.DoSave(Path("no-such-folder/a.kxd")));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().empty());
+    EXPECT_TRUE(recent.Files().empty());
+    // Cancelling the name asks nothing further and saves nothing.
+    saveAnswer.clear();
+    EXPECT_FALSE(framework.DoFileSave());
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+}
+
+TEST_F(DocFrameworkTest, TheRecentListKeepsFourNewestFirstInTheProfile)
+{
+    for (const char* name : {"1.kxd", "2.kxd", "3.kxd", "4.kxd", "5.kxd", "3.kxd"})
+        ASSERT_TRUE(framework.DoSave(Path(name)));
+    ASSERT_EQ(recent.Files().size(), 4u);
+    std::vector<std::string> expected;
+    for (const char* name : {"3.kxd", "5.kxd", "4.kxd", "2.kxd"})
+        expected.push_back(J(Path(name).toUtf8().constData()));
+    EXPECT_EQ(recent.Files(), expected);
+    EXPECT_EQ(AppProfile().GetProfileString("Recent File List", "File1"), expected[0]);
+
+    CRecentFileList again(4);
+    again.ReadList();
+    EXPECT_EQ(again.Files(), expected);
+}
+
+} // namespace
