@@ -21,11 +21,7 @@
 #include "app/qtText.h"
 #include "app/splitterFrame.h"
 #include "app/toolbarIcons.h"
-#if __has_include("datamode/fieldMerge.h")
 #include "datamode/fieldMerge.h"
-#else
-static void FillWithoutRecipients(CPENWICKDoc&) {}
-#endif
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
 #include "platform/services.h"

@@ -1,5 +1,6 @@
 #include "app/panels.h"
 
+#include "datamode/ui/labelDataEditView.h"
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
 
@@ -19,21 +20,16 @@ CPlaceholderPanel::CPlaceholderPanel(CPENWICKDoc* doc, ViewKind kind, QWidget* p
 
 CPlaceholderPanel::~CPlaceholderPanel() { m_pDoc->RemoveView(this); }
 
-void CPlaceholderPanel::OnUpdate(CDocView*, int)
-{
-    ++m_nUpdates;
-    if (m_kind == ViewKind::dataPanel)
-        m_pDoc->m_bTemplateMode = 0;
-}
-
 namespace {
 
-// What the data panel does when it starts on a document: page 1, data mode, the rules work file.
+// What the data panel's initial update does to the document: page 1, data mode, the rules work file.
+// The panel refills its list from the views' update that follows.
 void StartDataPanel(CPENWICKDoc* doc)
 {
     doc->m_nCurPage = 1;
     doc->m_bTemplateMode = 0;
-    doc->m_strWorkDir = Cp932Path(WorkDir()).value_or(std::string());
+    if (doc->m_strWorkDir.empty())
+        doc->m_strWorkDir = Cp932Path(WorkDir()).value_or(std::string());
     doc->LoadAutoReplaceRules();
     doc->SetModifiedFlag(true);
 }
@@ -43,11 +39,7 @@ void StartDataPanel(CPENWICKDoc* doc)
 CPanelFactory DataPanelFactory()
 {
     CPanelFactory f;
-    f.create = [](CPENWICKDoc* doc, QWidget* parent) -> QWidget* {
-        auto* panel = new CPlaceholderPanel(doc, ViewKind::dataPanel, parent);
-        StartDataPanel(doc);
-        return panel;
-    };
+    f.create = [](CPENWICKDoc* doc, QWidget* parent) -> QWidget* { return new CLabelDataEditView(doc, parent); };
     f.initialUpdate = [](CPENWICKDoc* doc, QWidget*) { StartDataPanel(doc); };
     return f;
 }

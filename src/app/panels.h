@@ -21,7 +21,7 @@ CPanelFactory TemplatePanelFactory();
 // The canvas of the right pane (no initial update of its own yet).
 CPanelFactory CanvasFactory();
 
-// A stand-in panel: an empty frame that counts as a view of the given kind.
+// A stand-in: an empty frame. As the template panel it counts as the document's view of that kind.
 class CPlaceholderPanel : public QFrame, public CDocView {
     Q_OBJECT
 public:
@@ -29,8 +29,6 @@ public:
     ~CPlaceholderPanel() override;
     ViewKind GetViewKind() const override { return m_kind; }
     CPENWICKDoc* Doc() const { return m_pDoc; }
-    void OnUpdate(CDocView* sender, int hint) override;
-    int m_nUpdates = 0;
 
 private:
     CPENWICKDoc* m_pDoc;

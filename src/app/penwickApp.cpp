@@ -13,13 +13,11 @@
 #include "app/mainFrame.h"
 #include "app/qtServices.h"
 #include "app/qtText.h"
+#include "datamode/ui/autoReplaceDialog.h"
+#include "datamode/ui/labelDataEditView.h"
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
 
-#if __has_include("datamode/ui/autoReplaceDialog.h")
-#include "datamode/ui/autoReplaceDialog.h"
-#define PENWICK_HAS_RULE_DIALOG 1
-#endif
 
 void RegisterAllCommands()
 {
@@ -32,11 +30,11 @@ void RegisterAllCommands()
     CPENWICKApp::RegisterCommands(table);
     CMainFrame::RegisterCommands(table);
     CDocFramework::RegisterCommands(table);
-#ifdef PENWICK_HAS_RULE_DIALOG
+    // The data panel takes the exchange command; in template mode nothing does.
+    table.AddHandler(ID_RECEIVE_DATABASE_DATA, &CLabelDataEditView::OnExchangeCommand);
     table.AddHandler<CDocFramework>(ID_AUTO_PROCESS_SETTINGS, [](CDocFramework& fw) {
         OnAutoProcessSettings(*fw.Doc(), QApplication::activeWindow());
     });
-#endif
 }
 
 CPENWICKApp::CPENWICKApp() = default;

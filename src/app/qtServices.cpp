@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "app/qtText.h"
+#include "canvas/imageCache.h"
+#include "canvas/textEngine.h"
 
 int CQtMessageService::MessageBox(const std::string& cp932Text, UINT type)
 {
@@ -138,6 +140,10 @@ CQtServices::CQtServices() : m_progress(new CWaitDialogWnd)
         s.urls = m_pUrls = &m_urls;
     if (!s.progress)
         s.progress = m_pProgress = m_progress;
+    if (!s.measurer)
+        s.measurer = m_pMeasurer = &CTextEngine::Shared();
+    if (!s.images)
+        s.images = m_pImages = &CImageCache::Shared();
 }
 
 CQtServices::~CQtServices()
@@ -149,5 +155,9 @@ CQtServices::~CQtServices()
         s.urls = nullptr;
     if (m_pProgress && s.progress == m_pProgress)
         s.progress = nullptr;
+    if (m_pMeasurer && s.measurer == m_pMeasurer)
+        s.measurer = nullptr;
+    if (m_pImages && s.images == m_pImages)
+        s.images = nullptr;
     delete m_progress;
 }

@@ -35,7 +35,8 @@ public:
     static QUrl Resolve(const QString& text);
 };
 
-// Installs the three services above where none is installed yet, and takes them out again.
+// Installs the services of the screen where none is installed yet (the three above, the text engine and
+// the image cache of the renderer), and takes them out again.
 class CQtServices {
 public:
     CQtServices();
@@ -51,4 +52,6 @@ private:
     IMessageService* m_pMessages = nullptr;
     IUrlOpener* m_pUrls = nullptr;
     IProgress* m_pProgress = nullptr;
+    ITextMeasurer* m_pMeasurer = nullptr;
+    IImageInfo* m_pImages = nullptr;
 };

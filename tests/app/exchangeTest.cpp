@@ -150,3 +150,105 @@ TEST_F(ExchangeTest, TheSenderProgramWritesTheFileThenSendsTheCommand)
 }
 
 } // namespace
+
+// ---- the whole way: socket, main window, data panel, document ----
+
+#include "app/commandIds.h"
+#include "appFixture.h"
+
+namespace {
+
+class ExchangeImportTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        Prepare();
+    }
+    // Two sheets of four regions in data mode, the second sheet current.
+    void Prepare()
+    {
+        MakeTemplate(2, 4);
+        Frame().OnCmdMsg(ID_DATA_MODE);
+        ASSERT_EQ(Doc().GetTextRegionCount(), 8);
+        for (int i = 0; i < 8; ++i)
+            Doc().m_astrRegionText[i] = "old" + std::to_string(i);
+        Doc().m_nCurSheet = 2;
+        file = WorkDir() / kExchangeFileName;
+        fakes.messages.shown.clear();
+    }
+    // The texts of sheet n, in region order.
+    std::vector<std::string> SheetTexts(int n)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Doc().GetTextRegionCount(); ++i)
+            if (Doc().m_anRegionSheet[i] == n)
+                texts.push_back(Doc().m_astrRegionText[i]);
+        return texts;
+    }
+    void SendCommand()
+    {
+        std::future<SendResult> f = std::async(std::launch::async, [] { return SendExchangeCommand(); });
+        EXPECT_EQ(Await(f), SendResult::accepted);
+        SpinFor(50);
+    }
+    std::filesystem::path file;
+};
+
+TEST_F(ExchangeImportTest, TheStringsReplaceTheCurrentSheetsTexts)
+{
+    struct Case {
+        std::vector<std::string> strings;
+        std::vector<std::string> sheet2; // the texts of sheet 2 afterwards
+    };
+    const Case cases[] = {
+        {{J("山田"), "B", "C"}, {J("山田"), "B", "C", ""}}, // one default region makes four again
+        {{}, {"", "", "", ""}},                              // an empty array: four default regions
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strings.size());
+        Prepare();
+        ASSERT_TRUE(WriteExchangeFile(WorkDir(), c.strings));
+        SendCommand();
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0], J("現在のシートの文字列は消去されますがよろしいですか？"));
+        EXPECT_EQ(SheetTexts(2), c.sheet2);
+        EXPECT_EQ(SheetTexts(1), (std::vector<std::string>{"old0", "old1", "old2", "old3"}));
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(Doc().m_bCanUndo, 1);
+    }
+}
+
+TEST_F(ExchangeImportTest, SixStringsOnASheetOfFourKeepFourRegions)
+{
+    ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"1", "2", "3", "4", "5", "6"}));
+    SendCommand();
+    EXPECT_EQ(SheetTexts(2).size(), 4u);
+    EXPECT_EQ(Doc().GetTextRegionCount(), 8);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(ExchangeImportTest, ATruncatedFileChangesNothingAndStays)
+{
+    ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"first", "second"}));
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 3);
+    BOOL couldUndo = Doc().m_bCanUndo;
+    SendCommand();
+    ASSERT_FALSE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.messages.shown.back(), J("データベースのデータを受信できません。"));
+    EXPECT_EQ(SheetTexts(2), (std::vector<std::string>{"old4", "old5", "old6", "old7"}));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Doc().m_bCanUndo, couldUndo);
+}
+
+TEST_F(ExchangeImportTest, InTemplateModeNothingTakesTheCommand)
+{
+    Frame().OnCmdMsg(ID_TEMPLATE_MODE);
+    ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"x"}));
+    SendCommand();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+}
+
+} // namespace
