@@ -2,6 +2,7 @@
 
 #include "datamode/ui/labelDataEditView.h"
 #include "document/penwickDoc.h"
+#include "editing/ui/templateEditorFormView.h"
 #include "platform/paths.h"
 
 CPlaceholderPanel::CPlaceholderPanel(CPENWICKDoc* doc, ViewKind kind, QWidget* parent)
@@ -48,9 +49,14 @@ CPanelFactory TemplatePanelFactory()
 {
     CPanelFactory f;
     f.create = [](CPENWICKDoc* doc, QWidget* parent) -> QWidget* {
-        return new CPlaceholderPanel(doc, ViewKind::templatePanel, parent);
+        auto* panel = new CTemplateEditorFormView(doc, parent);
+        panel->OnInitialUpdate();
+        return panel;
     };
-    f.initialUpdate = [](CPENWICKDoc*, QWidget*) {};
+    f.initialUpdate = [](CPENWICKDoc*, QWidget* panel) {
+        if (auto* p = qobject_cast<CTemplateEditorFormView*>(panel))
+            p->OnInitialUpdate();
+    };
     return f;
 }
 
