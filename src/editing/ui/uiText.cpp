@@ -1,12 +1,10 @@
 #include "editing/ui/uiText.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QStringList>
 
+#include "app/pictureFileDialog.h"
 #include "platform/cp932.h"
-#include "platform/paths.h"
 #include "platform/services.h"
 
 namespace editui {
@@ -36,35 +34,17 @@ bool ReadText(QLineEdit* edit, std::string& out, bool quiet)
     return true;
 }
 
-QString QtFilterFromMfc(const std::string& cp932Filter)
-{
-    QStringList parts = ToQ(cp932Filter).split('|');
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty())
-            break;
-        QString name = parts[i];
-        int paren = name.indexOf('(');
-        if (paren >= 0)
-            name = name.left(paren);
-        filters << name + "(" + parts[i + 1].split(';').join(' ') + ")";
-    }
-    return filters.join(";;");
-}
-
 namespace {
 
+// The image-open dialog with its preview.
 std::optional<std::string> DefaultChooseImage(QWidget* parent, const std::string& filter)
 {
-    QString path = QFileDialog::getOpenFileName(parent, QString::fromUtf8("画像ファイルを開く"), QString(),
-                                                QtFilterFromMfc(filter));
-    if (path.isEmpty())
+    CPictureFileDialog dlg(true, QString(), QString(), 0, ToQ(filter), parent);
+    if (dlg.exec() != QDialog::Accepted || dlg.GetPathName().isEmpty())
         return std::nullopt;
-    auto stored = Cp932Path(std::filesystem::path(path.toStdString()));
-    if (!stored) {
+    auto stored = dlg.GetCp932PathName();
+    if (!stored)
         ShowUnencodableMessage();
-        return std::nullopt;
-    }
     return stored;
 }
 

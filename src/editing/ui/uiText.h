@@ -22,8 +22,8 @@ bool ReadText(QLineEdit* edit, std::string& out, bool quiet = false);
 // The message for such text.
 void ShowUnencodableMessage();
 
-// The file and colour dialogs the pages open, replaceable (the image-open dialog with its preview plugs in
-// here; tests give scripted answers).
+// The file and colour dialogs the pages open: by default the image-open dialog with its preview and the
+// full colour dialog; tests give scripted answers.
 struct CChoosers {
     // cp932 path of an image to open, with an MFC-style filter ("text|patterns||"); empty on cancel.
     std::function<std::optional<std::string>(QWidget* parent, const std::string& cp932Filter)> chooseImage;
@@ -31,8 +31,5 @@ struct CChoosers {
     std::function<std::optional<COLORREF>(QWidget* parent, COLORREF initial)> chooseColor;
 };
 CChoosers& Choosers();
-
-// "text(*.a;*.b)|*.a;*.b||" as a Qt name filter list "text(*.a *.b)".
-QString QtFilterFromMfc(const std::string& cp932Filter);
 
 } // namespace editui

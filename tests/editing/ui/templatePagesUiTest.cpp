@@ -130,7 +130,6 @@ TEST_F(PagesUi, PaperImageDialogListsNoGif)
     };
     sheet->m_pOpenImage->click();
     EXPECT_EQ(filter, J("画像ファイル(*.jpg;*.bmp;*.png;*.tif)|*.jpg;*.bmp;*.png;*.tif||"));
-    EXPECT_EQ(editui::QtFilterFromMfc(filter), QString::fromUtf8("画像ファイル(*.jpg *.bmp *.png *.tif)"));
     EXPECT_EQ(sheet->m_pPaperImage->text(), "/pictures/paper.png");
     EXPECT_EQ(model.m_sheetPage.m_strPaperImage, "/pictures/paper.png");
 }
