@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -17,6 +18,7 @@
 #include "datamode/ui/regionPreview.h"
 #include "datamode/ui/uiText.h"
 #include "document/penwickDoc.h"
+#include "editing/ui/dialogImagePreview.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 
@@ -56,7 +58,11 @@ CLabelDataEditView::CLabelDataEditView(CPENWICKDoc* doc, QWidget* parent) : QWid
     m_spinLayer = new dataui::CLayerSpinBox;
     m_btnChange = new QPushButton(QStringLiteral("変更"));
     m_btnClear = new QPushButton(QStringLiteral("クリア"));
-    m_wndPreview = new dataui::CRegionPreview(doc);
+    m_wndPreview = new CPreviewFrame;
+    m_wndPreview->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_wndPreview->setMinimumHeight(120);
+    m_wndPreview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_wndPreview->SetPainter([doc](QPainter& p, const QRect& r) { dataui::PaintRegionPreview(p, r, *doc); });
 
     m_model = new CDataItemModel(doc, this);
     m_listItems = new QTableView;
@@ -217,13 +223,13 @@ void CLabelDataEditView::OnDataItemChanged()
         m_pDoc->m_nSelRegionRect = a;
     if (a == -1 || a >= m_pDoc->GetTextRegionCount()) {
         ClearEditFields();
-        m_wndPreview->Redraw();
+        m_wndPreview->repaint();
         return;
     }
     m_strText = m_pDoc->m_astrRegionText[a];
     m_nLayer = m_pDoc->m_anRegionLayer[a];
     UpdateData(false);
-    m_wndPreview->Redraw();
+    m_wndPreview->repaint();
     m_pDoc->m_nCurPage = CDataItemModel::PageOf(*m_pDoc, a);
     m_pDoc->UpdateAllViews(this);
 }

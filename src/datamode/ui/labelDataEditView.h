@@ -15,8 +15,9 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
+class CPreviewFrame;
+
 namespace dataui {
-class CRegionPreview;
 
 // A digits-only number field whose arrows move within 1 to 10 while any typed number is kept, so
 // that a layer out of range reaches the check of the 変更 button.
@@ -62,7 +63,7 @@ public:
     dataui::CLayerSpinBox* m_spinLayer;
     QPushButton* m_btnChange;
     QPushButton* m_btnClear;
-    dataui::CRegionPreview* m_wndPreview;
+    CPreviewFrame* m_wndPreview;
     QTableView* m_listItems;
     CDataItemModel* m_model;
 

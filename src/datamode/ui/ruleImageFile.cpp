@@ -1,18 +1,18 @@
 #include "datamode/ui/ruleImageFile.h"
 
-#include <QFileDialog>
-
+#include "app/pictureFileDialog.h"
 #include "datamode/ui/uiText.h"
 
 namespace dataui {
 
 std::optional<std::string> ChooseRuleImageFile(QWidget* parent)
 {
-    QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("画像ファイルを開く"), QString(),
-                                                QStringLiteral("画像ファイル (*.jpg *.bmp *.png *.tif *.gif)"));
-    if (path.isEmpty())
+    CPictureFileDialog dlg(true, {}, {}, 0,
+                           QStringLiteral("画像ファイル(*.jpg;*.bmp;*.png;*.tif;*.gif)|*.jpg;*.bmp;*.png;*.tif;*.gif||"),
+                           parent);
+    if (dlg.exec() != QDialog::Accepted || dlg.GetPathName().isEmpty())
         return std::nullopt;
-    std::optional<std::string> cp = ToCp932(path);
+    std::optional<std::string> cp = dlg.GetCp932PathName();
     if (!cp)
         ShowUnrepresentableText();
     return cp;

@@ -1,5 +1,5 @@
 #pragma once
-// The image chooser of the rule editor, kept apart so that the picture dialog can take its place.
+// The image chooser of the rule editor: the image-open dialog with preview.
 #include <optional>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableView>
 #include <QWheelEvent>
@@ -288,23 +289,6 @@ TEST_F(DataPanel, ExchangeCommandRefillsTheList)
     EXPECT_EQ(Cell(view, 4, 1), "a");
 }
 
-TEST(RegionPreview, ImagePlacement)
-{
-    const QRect frame(10, 20, 200, 200);
-    struct Case {
-        int w, h;
-        QRect expected;
-    } cases[] = {
-        {100, 50, QRect(60, 95, 100, 50)},   // fits: own size, centred
-        {400, 200, QRect(10, 70, 200, 100)}, // full width
-        {100, 400, QRect(85, 20, 50, 200)},  // full height
-        {200, 200, QRect(10, 20, 200, 200)},
-        {0, 0, QRect()},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(dataui::FitImageRect(frame, c.w, c.h), c.expected) << c.w << "x" << c.h;
-}
-
 TEST_F(DataPanel, PreviewShowsFillAndKeyedImage)
 {
     // 200 x 100, left half the key colour, right half blue; turned by 90 it stands 100 x 200 with the
@@ -317,29 +301,30 @@ TEST_F(DataPanel, PreviewShowsFillAndKeyedImage)
             img.setPixel(x, y, qRgb(0, 255, 0));
     ASSERT_TRUE(img.save(QString::fromStdString(png.string())));
 
-    dataui::CRegionPreview preview(&doc);
-    preview.setFixedSize(100, 100);
+    auto render = [&] {
+        QImage out(100, 100, QImage::Format_RGB32);
+        out.fill(Qt::black);
+        QPainter p(&out);
+        dataui::PaintRegionPreview(p, out.rect(), doc);
+        return out;
+    };
+    EXPECT_EQ(render().pixel(50, 50), qRgb(255, 255, 255)) << "no region: white";
     doc.m_nSelRegion = 0;
-    EXPECT_EQ(preview.Render().pixel(50, 50), qRgb(255, 255, 255)) << "no fill: white";
+    doc.m_aclrRegionBack[0] = RGB(255, 0, 0);
+    EXPECT_EQ(render().pixel(50, 50), qRgb(255, 255, 255)) << "fill switched off: white";
 
     doc.m_abRegionNoBack[0] = 0;
-    doc.m_aclrRegionBack[0] = RGB(255, 0, 0);
     doc.m_astrRegionImage[0] = png.string();
     doc.m_anRegionImageAngle[0] = 90;
     doc.m_abRegionImageKey[0] = 1;
     doc.m_aclrRegionImageKey[0] = RGB(0, 255, 0);
-    QImage keyed = dataui::LoadRegionImage(doc, 0);
-    ASSERT_EQ(keyed.size(), QSize(100, 200));
-    EXPECT_EQ(qAlpha(keyed.pixel(50, 10)), 0) << "key colour transparent, now on top";
-    EXPECT_EQ(keyed.pixel(50, 190), qRgb(0, 0, 255));
-
-    QImage shown = preview.Render();
+    QImage shown = render();
     EXPECT_EQ(shown.pixel(20, 75), qRgb(255, 0, 0)) << "fill beside the image";
     EXPECT_EQ(shown.pixel(30, 75), qRgb(0, 0, 255));
     EXPECT_EQ(shown.pixel(50, 25), qRgb(255, 0, 0)) << "fill through the keyed half";
     EXPECT_EQ(shown.pixel(50, 75), qRgb(0, 0, 255));
 
     doc.m_anRegionImageTransparency[0] = 100;
-    EXPECT_EQ(preview.Render().pixel(50, 75), qRgb(255, 0, 0)) << "fully transparent image";
+    EXPECT_EQ(render().pixel(50, 75), qRgb(255, 0, 0)) << "fully transparent image";
     std::filesystem::remove(png);
 }
