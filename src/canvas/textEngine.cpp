@@ -1,5 +1,6 @@
 #include "canvas/textEngine.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -521,9 +522,27 @@ struct CTextEngine::Impl {
 CTextEngine::CTextEngine() : m_impl(std::make_unique<Impl>()) {}
 CTextEngine::~CTextEngine() = default;
 
+namespace {
+CTextEngine* g_shared = nullptr;
+bool g_sharedHooked = false;
+
+// Qt's fonts must not outlive the application object: the shared engine lets go of them with it.
+void DropSharedFonts()
+{
+    g_sharedHooked = false;
+    if (g_shared)
+        g_shared->ClearCache();
+}
+} // namespace
+
 CTextEngine& CTextEngine::Shared()
 {
     static CTextEngine engine;
+    g_shared = &engine;
+    if (!g_sharedHooked && QCoreApplication::instance()) {
+        g_sharedHooked = true;
+        qAddPostRoutine(DropSharedFonts);
+    }
     return engine;
 }
 
@@ -590,6 +609,8 @@ void CTextEngine::DrawLineAtOffsets(QPainter& painter, const LOGFONTA& font, int
 void CTextEngine::ClearCache()
 {
     m_impl->fonts.clear();
+    m_impl->faces.clear();
+    m_impl->familyHasBold.clear();
     m_impl->last = nullptr;
     m_impl->lastKey = FontKey{{}, -1, 0, false};
 }

@@ -50,7 +50,7 @@ public:
     void DrawLineAtOffsets(QPainter& painter, const LOGFONTA& font, int charExtra, const std::string& cp932Text,
                            POINT anchor, const QColor& colour, const std::vector<int>& offsets);
 
-    // Drops every cached font (tests; fonts installed while running).
+    // Drops every cached font (fonts installed while running; the shared engine when the application ends).
     void ClearCache();
 
     struct Impl;

@@ -26,6 +26,15 @@ int CountColour(const QImage& image, const QRect& pixels, const QColor& colour)
     return n;
 }
 
+// Data sheets 0 and 1 on page 1, 2 and 3 on page 2, side by side along the top.
+void TwoPagesOfTwoSheets(PageDoc& d)
+{
+    d.TemplateSheet({0, 0, 100, -100});
+    d.TemplateSheet({0, 0, 100, -100});
+    for (int i = 0; i < 4; ++i)
+        d.DataSheet({20 + 90 * i, -20, 100 + 90 * i, -100});
+}
+
 } // namespace
 
 TEST(Overlays, GridEveryFiveMillimetresWithCoarserLinesOverFiner)
@@ -80,10 +89,7 @@ TEST(Overlays, LastSelectedRectangleIsBlueTheOthersGreen)
 TEST(Overlays, CurrentSheetIsMarkedOnlyOnItsPage)
 {
     PageDoc d(400, 300, false);
-    d.TemplateSheet({0, 0, 100, -100});
-    d.TemplateSheet({0, 0, 100, -100});
-    for (int i = 0; i < 4; ++i)
-        d.DataSheet({20 + 90 * i, -20, 100 + 90 * i, -100});
+    TwoPagesOfTwoSheets(d);
     d.doc.m_nCurSheet = 2;
     EXPECT_TRUE(AnyOnRow(Render(d.doc, RenderLook::editData, 1), 110, 190, -20, kRed));
     EXPECT_FALSE(AnyOnRow(Render(d.doc, RenderLook::editData, 2), 0, 399, -20, kRed));
@@ -94,10 +100,7 @@ TEST(Overlays, CurrentSheetIsMarkedOnlyOnItsPage)
 TEST(Overlays, NumbersCountOverAllPagesInTheDataLooks)
 {
     PageDoc d(400, 300, false);
-    d.TemplateSheet({0, 0, 100, -100});
-    d.TemplateSheet({0, 0, 100, -100});
-    for (int i = 0; i < 4; ++i)
-        d.DataSheet({20 + 90 * i, -20, 100 + 90 * i, -100});
+    TwoPagesOfTwoSheets(d);
     d.doc.m_nCurSheet = 0;
     CanvasDisplay numbers;
     numbers.showSheetNumbers = true;
