@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/qtText.h"
 #include "datamode/ui/ruleImageFile.h"
 #include "datamode/ui/uiText.h"
 #include "document/autoReplaceData.h"
@@ -34,7 +35,6 @@ void CColorSwatch::paintEvent(QPaintEvent*)
 
 } // namespace dataui
 
-using dataui::Qs;
 
 CAutoReplaceDataDialog::CAutoReplaceDataDialog(QWidget* parent)
     : QDialog(parent), m_strReplace(kKeepMarker), m_strImage(kKeepMarker), m_strNotFound(kKeepMarker)
@@ -115,14 +115,14 @@ bool CAutoReplaceDataDialog::UpdateData(bool saveAndValidate)
                   {m_editNotFound, &m_strNotFound}};
     if (!saveAndValidate) {
         for (const Field& f : fields)
-            f.edit->setText(Qs(*f.value));
+            f.edit->setText(FromCp932(*f.value));
         m_checkKeepText->setChecked(m_bKeepText != 0);
         m_checkKeepBack->setChecked(m_bKeepBack != 0);
         return true;
     }
     std::string taken[std::size(fields)];
     for (size_t i = 0; i < std::size(fields); ++i) {
-        std::optional<std::string> text = dataui::ToCp932(fields[i].edit->text());
+        std::optional<std::string> text = ToCp932(fields[i].edit->text());
         if (!text) {
             dataui::ShowUnrepresentableText();
             fields[i].edit->setFocus();
@@ -174,7 +174,7 @@ void CAutoReplaceDataDialog::OnBrowseRuleImage()
 {
     if (auto path = ChooseImageFile()) {
         m_strImage = *path;
-        m_editImage->setText(Qs(m_strImage));
+        m_editImage->setText(FromCp932(m_strImage));
     }
 }
 

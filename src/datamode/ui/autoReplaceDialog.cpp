@@ -8,13 +8,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/qtText.h"
 #include "datamode/ui/autoReplaceDataDialog.h"
-#include "datamode/ui/uiText.h"
 #include "document/penwickDoc.h"
 #include "platform/services.h"
 
-using dataui::Cp;
-using dataui::Qs;
 
 namespace {
 
@@ -23,7 +21,7 @@ enum Column { colCheck, colAttr, colSearch, colMin, colMax, colReplace, colText,
 QString ColorCell(BOOL keep, COLORREF clr)
 {
     if (keep)
-        return Qs(kKeepMarker);
+        return FromCp932(kKeepMarker);
     return QStringLiteral("R:%1, G:%2, B:%3").arg(GetRValue(clr)).arg(GetGValue(clr)).arg(GetBValue(clr));
 }
 
@@ -97,11 +95,11 @@ void CAutoReplaceDialog::FillRuleList()
         check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         check->setCheckState(rules.m_abEnabled[r] != 0 ? Qt::Checked : Qt::Unchecked);
         m_listRules->setItem(r, colCheck, check);
-        const QString cells[] = {Qs(rules.m_astrAttr[r]),    Qs(rules.m_astrSearch[r]),
-                                 Qs(rules.m_astrMin[r]),     Qs(rules.m_astrMax[r]),
-                                 Qs(rules.m_astrReplace[r]), ColorCell(rules.m_abKeepText[r], rules.m_aclrText[r]),
+        const QString cells[] = {FromCp932(rules.m_astrAttr[r]),    FromCp932(rules.m_astrSearch[r]),
+                                 FromCp932(rules.m_astrMin[r]),     FromCp932(rules.m_astrMax[r]),
+                                 FromCp932(rules.m_astrReplace[r]), ColorCell(rules.m_abKeepText[r], rules.m_aclrText[r]),
                                  ColorCell(rules.m_abKeepBack[r], rules.m_aclrBack[r]),
-                                 Qs(rules.m_astrImage[r]),   Qs(rules.m_astrNotFound[r])};
+                                 FromCp932(rules.m_astrImage[r]),   FromCp932(rules.m_astrNotFound[r])};
         for (int c = colAttr; c < colCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c - colAttr]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -153,7 +151,7 @@ void CAutoReplaceDialog::SetEnabledOfSelected(BOOL enabled)
 {
     std::vector<int> rows = SelectedRows();
     if (rows.empty()) {
-        AfxMessageBox(Cp("アイテムを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(QStringLiteral("アイテムを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     for (int r : rows)
@@ -192,7 +190,7 @@ void CAutoReplaceDialog::OnDeleteRules()
 {
     std::vector<int> rows = SelectedRows();
     if (rows.empty()) {
-        AfxMessageBox(Cp("削除するデータを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(QStringLiteral("削除するデータを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     int removed = 0;
@@ -205,11 +203,11 @@ void CAutoReplaceDialog::OnChangeRule()
 {
     std::vector<int> rows = SelectedRows();
     if (rows.empty()) {
-        AfxMessageBox(Cp("アイテムを選択してください。"), MB_OK);
+        AppMessageBox(QStringLiteral("アイテムを選択してください。"), MB_OK);
         return;
     }
     if (rows.size() > 1) {
-        AfxMessageBox(Cp("一つの項目のみを選択してください。"), MB_OK);
+        AppMessageBox(QStringLiteral("一つの項目のみを選択してください。"), MB_OK);
         return;
     }
     const int r = rows.front();

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "datamode/ui/uiText.h"
+#include "app/qtText.h"
 #include "document/penwickDoc.h"
 
 namespace {
@@ -91,7 +91,7 @@ QVariant CDataItemModel::data(const QModelIndex& index, int role) const
         case colNo:
             return QString::number(i + 1);
         case colText:
-            return dataui::Qs(m_pDoc->m_astrRegionText[i]);
+            return FromCp932(m_pDoc->m_astrRegionText[i]);
         case colLayer:
             return QString::number(m_pDoc->m_anRegionLayer[i]);
         case colSheet:

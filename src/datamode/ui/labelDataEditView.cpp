@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "app/qtText.h"
 #include "datamode/exchangeImport.h"
 #include "datamode/ui/dataItemModel.h"
 #include "datamode/ui/regionPreview.h"
@@ -22,8 +23,6 @@
 #include "platform/paths.h"
 #include "platform/services.h"
 
-using dataui::Cp;
-using dataui::Qs;
 
 namespace dataui {
 
@@ -138,18 +137,18 @@ void CLabelDataEditView::OnInitialUpdate()
 bool CLabelDataEditView::UpdateData(bool saveAndValidate)
 {
     if (!saveAndValidate) {
-        m_editText->setText(Qs(m_strText));
+        m_editText->setText(FromCp932(m_strText));
         m_spinLayer->setValue(m_nLayer);
         return true;
     }
-    std::optional<std::string> text = dataui::ToCp932(m_editText->text());
+    std::optional<std::string> text = ToCp932(m_editText->text());
     if (!text) {
         dataui::ShowUnrepresentableText();
         m_editText->setFocus();
         return false;
     }
     if (m_spinLayer->cleanText().isEmpty()) {
-        AfxMessageBox(Cp("整数を入力してください。"), MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(QStringLiteral("整数を入力してください。"), MB_OK | MB_ICONEXCLAMATION);
         m_spinLayer->setFocus();
         return false;
     }
@@ -239,7 +238,7 @@ int CLabelDataEditView::TakeSelectedRegion()
     const int a = FirstSelectedRow();
     m_pDoc->m_nSelRegion = a;
     if (a == -1 || a >= m_pDoc->GetTextRegionCount()) {
-        AfxMessageBox(Cp("アイテムを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(QStringLiteral("アイテムを選択してください。"), MB_OK | MB_ICONEXCLAMATION);
         return -1;
     }
     return a;
@@ -250,7 +249,7 @@ void CLabelDataEditView::OnChangeItemText()
     if (!UpdateData(true))
         return;
     if (m_nLayer < 1 || m_nLayer > 10) {
-        AfxMessageBox(Cp("レイヤーの値が正しくありません。"), MB_OK);
+        AppMessageBox(QStringLiteral("レイヤーの値が正しくありません。"), MB_OK);
         return;
     }
     const int a = TakeSelectedRegion();
