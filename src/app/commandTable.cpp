@@ -45,52 +45,59 @@ void CCommandTable::SetHandler(UINT id, std::type_index type, Handler h)
 
 void CCommandTable::RemoveHandlers(UINT id) { m_handlers.erase(id); }
 
-CCmdUI CCommandTable::QueryState(UINT id, const std::vector<QObject*>& route) const
+std::function<void()> CCommandTable::Resolve(UINT id, const std::vector<QObject*>& route, CCmdUI& ui) const
 {
-    CCmdUI ui;
+    ui = CCmdUI();
     ui.m_nID = id;
     auto it = m_handlers.find(id);
-    if (it == m_handlers.end()) {
-        ui.m_bEnabled = false;
-        return ui;
-    }
-    bool hasCommand = false;
+    const std::vector<std::pair<std::type_index, Handler>> none;
+    const auto& handlers = it == m_handlers.end() ? none : it->second;
+    std::function<void()> run;
     bool updated = false;
     for (QObject* target : route) {
         if (!target)
             continue;
-        for (const auto& [type, h] : it->second) {
+        for (const auto& [type, h] : handlers) {
             if (!h.match(target))
                 continue;
-            if (h.run)
-                hasCommand = true;
+            if (h.run && !run)
+                run = [f = h.run, target] { f(target); };
             if (h.update && !updated) {
                 h.update(target, ui);
                 updated = true;
             }
         }
+        for (const auto& [type, d] : m_dispatchers) {
+            if (!d.handles(target, id))
+                continue;
+            if (d.run && !run)
+                run = [f = d.run, target, id] { f(target, id); };
+            if (d.update && !updated) {
+                d.update(target, id, ui);
+                updated = true;
+            }
+        }
     }
     // An update handler alone cannot make a command that nothing would run look available.
-    if (!hasCommand)
+    if (!run)
         ui.m_bEnabled = false;
+    return run;
+}
+
+CCmdUI CCommandTable::QueryState(UINT id, const std::vector<QObject*>& route) const
+{
+    CCmdUI ui;
+    Resolve(id, route, ui);
     return ui;
 }
 
 bool CCommandTable::Execute(UINT id, const std::vector<QObject*>& route) const
 {
-    auto it = m_handlers.find(id);
-    if (it == m_handlers.end() || !QueryState(id, route).m_bEnabled)
+    CCmdUI ui;
+    // A copy: a handler may register commands while it runs.
+    std::function<void()> run = Resolve(id, route, ui);
+    if (!run || !ui.m_bEnabled)
         return false;
-    for (QObject* target : route) {
-        if (!target)
-            continue;
-        for (const auto& [type, h] : it->second)
-            if (h.run && h.match(target)) {
-                // A handler may register commands while it runs.
-                auto run = h.run;
-                run(target);
-                return true;
-            }
-    }
-    return false;
+    run();
+    return true;
 }

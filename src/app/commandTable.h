@@ -70,6 +70,29 @@ public:
     }
     void RemoveHandlers(UINT id);
 
+    // A target that answers for its own set of commands: handles says whether it takes an id now.
+    // It is offered every command at its place on the route, after the handlers registered by id.
+    template <class T>
+    void AddDispatcher(std::function<bool(T&, UINT)> handles, std::function<void(T&, UINT)> run,
+                       std::function<void(T&, UINT, CCmdUI&)> update = {})
+    {
+        Dispatcher d;
+        d.handles = [f = std::move(handles)](QObject* o, UINT id) {
+            T* t = dynamic_cast<T*>(o);
+            return t && f(*t, id);
+        };
+        d.run = [f = std::move(run)](QObject* o, UINT id) { f(*dynamic_cast<T*>(o), id); };
+        if (update)
+            d.update = [f = std::move(update)](QObject* o, UINT id, CCmdUI& ui) { f(*dynamic_cast<T*>(o), id, ui); };
+        std::type_index type(typeid(T));
+        for (auto& [t, existing] : m_dispatchers)
+            if (t == type) {
+                existing = std::move(d);
+                return;
+            }
+        m_dispatchers.emplace_back(type, std::move(d));
+    }
+
     // Enabled and checked state along the route. The first target with an update handler decides;
     // a command that no target on the route handles is disabled.
     CCmdUI QueryState(UINT id, const std::vector<QObject*>& route) const;
@@ -83,8 +106,16 @@ private:
         std::function<void(QObject*)> run;
         std::function<void(QObject*, CCmdUI&)> update;
     };
+    struct Dispatcher {
+        std::function<bool(QObject*, UINT)> handles;
+        std::function<void(QObject*, UINT)> run;
+        std::function<void(QObject*, UINT, CCmdUI&)> update;
+    };
     void SetHandler(UINT id, std::type_index type, Handler h);
+    // The run function of the first target that takes the command, with the state it shows.
+    std::function<void()> Resolve(UINT id, const std::vector<QObject*>& route, CCmdUI& ui) const;
 
     std::map<UINT, CCommandInfo> m_info;
     std::map<UINT, std::vector<std::pair<std::type_index, Handler>>> m_handlers;
+    std::vector<std::pair<std::type_index, Dispatcher>> m_dispatchers;
 };

@@ -108,3 +108,22 @@ TEST(CommandTexts, TipDropsTheMnemonicAndTheEllipsis)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommandTableTest, ATargetCanAnswerForItsOwnSetOfCommands)
+{
+    // The view takes the even commands and checks those above 2000; the frame has 1002 registered by id.
+    table.AddDispatcher<ViewTarget>([](ViewTarget&, UINT id) { return id % 2 == 0; },
+                                    [](ViewTarget& t, UINT id) { *t.log += t.name + std::to_string(id) + ";"; },
+                                    [](ViewTarget&, UINT id, CCmdUI& ui) { ui.SetCheck(id > 2000); });
+    table.AddHandler<FrameTarget>(1002, [](FrameTarget& t) { *t.log += "frame;"; });
+    EXPECT_TRUE(table.Execute(1002, Route())); // the view comes first on the route
+    EXPECT_FALSE(table.Execute(1001, Route()));
+    EXPECT_TRUE(table.QueryState(2002, Route()).m_bChecked);
+    EXPECT_FALSE(table.QueryState(1001, Route()).m_bEnabled);
+    EXPECT_TRUE(table.Execute(1002, {&frame}));
+    EXPECT_EQ(ran, "view1002;frame;");
+}
+
+} // namespace
