@@ -395,12 +395,18 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* e)
 
 void CMainFrame::dropEvent(QDropEvent* e)
 {
-    QString path = FirstLocalFile(e->mimeData());
+    if (OnDropFiles(e->mimeData()))
+        e->acceptProposedAction();
+}
+
+bool CMainFrame::OnDropFiles(const QMimeData* data)
+{
+    QString path = FirstLocalFile(data);
     // Opening is not offered in template mode; a dropped file follows the same rule.
     if (path.isEmpty() || m_pDoc->m_bTemplateMode)
-        return;
-    e->acceptProposedAction();
+        return false;
     activateWindow();
     if (m_pFramework->SaveModified())
         m_pFramework->OpenDocumentFile(path);
+    return true;
 }

@@ -16,6 +16,7 @@ class CDocFramework;
 class CSplitterFrame;
 class QAction;
 class QMenu;
+class QMimeData;
 class QSplitter;
 class QTimer;
 struct CCmdUI;
@@ -65,6 +66,9 @@ public:
     // ---- status panes 202, 130, 131 ----
     void SetPaneText(UINT paneId, const QString& text);
     QString PaneText(UINT paneId) const;
+
+    // A file dropped on the window opens as the document (after the save question); false when refused.
+    bool OnDropFiles(const QMimeData* data);
 
     // The recent files in the File menu, from the framework's list.
     void RebuildRecentFiles();

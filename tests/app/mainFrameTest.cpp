@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include "app/commandIds.h"
+#include "app/docFramework.h"
 #include "app/splitterFrame.h"
 #include "appFixture.h"
 #include "platform/paths.h"
@@ -126,6 +129,47 @@ TEST_F(MainFrameTest, DataModeFromDataModeKeepsTheEditsForUndo)
     EXPECT_EQ(Doc().m_bCanUndo, 1);
     Frame().OnCmdMsg(ID_EDIT_UNDO);
     EXPECT_EQ(Doc().m_strTemplateName, "edited");
+}
+
+TEST_F(MainFrameTest, NewAndDroppedFilesAskBeforeTheDocumentIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dropped.kxd"));
+    Doc().m_strTemplateName = "kept";
+    ASSERT_TRUE(app.Framework()->DoSave(path));
+
+    // File > New on a changed document: the question, then a blank document in the panel.
+    Doc().SetModifiedFlag(true);
+    fakes.messages.answers = {IDNO};
+    Frame().OnCmdMsg(ID_FILE_NEW);
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(Doc().m_strTemplateName, J("A4無地"));
+    EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("無題 - PENWICK"));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    auto drop = [&] { return Frame().OnDropFiles(&data); };
+    // Not while the template is edited, as Open is not.
+    Frame().OnCmdMsg(ID_TEMPLATE_MODE);
+    EXPECT_FALSE(drop());
+    EXPECT_EQ(Doc().m_strTemplateName, J("A4無地"));
+    Frame().OnCmdMsg(ID_DATA_MODE);
+
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {IDNO};
+    EXPECT_TRUE(drop());
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(Doc().m_strTemplateName, "kept");
+    EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("dropped.kxd - PENWICK"));
+}
+
+TEST(StartUp, ADocumentOnTheCommandLineThatCannotBeOpenedEndsStartUp)
+{
+    ScopedFakes fakes;
+    CPENWICKApp app;
+    EXPECT_FALSE(app.InitInstance({QStringLiteral("/no/such/file.kxd")}, false));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].find("/no/such/file.kxd"), std::string::npos);
 }
 
 TEST(PageCounter, ShowsBothNumbersRightAlignedInFourPlaces)
