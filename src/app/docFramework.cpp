@@ -21,6 +21,16 @@ const char* const kAllFilter = "すべてのファイル (*)";
 
 std::filesystem::path ToFs(const QString& path) { return std::filesystem::path(path.toStdString()); }
 
+// The path as the document stores it (cp932); a name cp932 cannot hold is refused with a message.
+std::optional<std::string> StoredPath(const QString& full)
+{
+    std::optional<std::string> cp932 = Cp932Path(ToFs(full));
+    if (!cp932)
+        AppMessageBox(QString::fromUtf8("ファイル名 %1 には使用できない文字が含まれています。").arg(full),
+                      MB_OK | MB_ICONEXCLAMATION);
+    return cp932;
+}
+
 } // namespace
 
 CDocFramework::CDocFramework(CPENWICKDoc* doc, CRecentFileList* recent, QObject* parent)
@@ -85,12 +95,9 @@ void CDocFramework::NewDocument()
 bool CDocFramework::OpenDocumentFile(const QString& path)
 {
     QString full = QFileInfo(path).absoluteFilePath();
-    std::optional<std::string> cp932 = Cp932Path(ToFs(full));
-    if (!cp932) {
-        AppMessageBox(QString::fromUtf8("ファイル名 %1 には使用できない文字が含まれています。").arg(full),
-                      MB_OK | MB_ICONEXCLAMATION);
+    std::optional<std::string> cp932 = StoredPath(full);
+    if (!cp932)
         return false;
-    }
     std::error_code ec;
     bool readable = std::filesystem::is_regular_file(ToFs(full), ec) && std::ifstream(ToFs(full)).good();
     std::string error;
@@ -122,12 +129,9 @@ bool CDocFramework::DoSave(const QString& path)
             return false;
     }
     QString full = QFileInfo(target).absoluteFilePath();
-    std::optional<std::string> cp932 = Cp932Path(ToFs(full));
-    if (!cp932) {
-        AppMessageBox(QString::fromUtf8("ファイル名 %1 には使用できない文字が含まれています。").arg(full),
-                      MB_OK | MB_ICONEXCLAMATION);
+    std::optional<std::string> cp932 = StoredPath(full);
+    if (!cp932)
         return false;
-    }
     std::string error;
     if (!m_pDoc->WriteDocumentFile(ToFs(full), error)) {
         AppMessageBox(QString::fromUtf8("ファイル %1 に保存できませんでした。").arg(full), MB_OK | MB_ICONEXCLAMATION);

@@ -11,12 +11,8 @@
 CPageToolBar::CPageToolBar(QWidget* parent) : QToolBar(parent)
 {
     m_pageText = new QLabel(this);
-    m_pageText->setAutoFillBackground(true);
-    QPalette pal = m_pageText->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    m_pageText->setPalette(pal);
-    m_pageText->setContentsMargins(2, 0, 2, 0);
+    // Blue on white, whatever the style of the bar.
+    m_pageText->setStyleSheet(QStringLiteral("QLabel { color: #0000ff; background: #ffffff; padding: 1px 2px; }"));
 }
 
 QString CPageToolBar::FormatPageText(int nCurPage, int nPageCount)

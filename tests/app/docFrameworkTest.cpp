@@ -104,15 +104,22 @@ TEST_F(DocFrameworkTest, TheSaveQuestionSavesDiscardsOrCancels)
 TEST_F(DocFrameworkTest, AFailedSaveKeepsTheDocumentAsItWas)
 {
     doc.SetModifiedFlag(true);
-    EXPECT_FALSE(framework.DoSave(Path("no-such-folder/a.kxd")));
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_TRUE(doc.GetPathName().empty());
-    EXPECT_TRUE(recent.Files().empty());
+    // A folder that is not there, and a name the document could not store.
+    for (const char* name : {"no-such-folder/a.kxd", "😀.kxd"}) {
+        SCOPED_TRACE(name);
+        fakes.messages.shown.clear();
+        EXPECT_FALSE(framework.DoSave(Path(name)));
+        EXPECT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.GetPathName().empty());
+        EXPECT_TRUE(recent.Files().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(Fs("😀.kxd")));
     // Cancelling the name asks nothing further and saves nothing.
+    fakes.messages.shown.clear();
     saveAnswer.clear();
     EXPECT_FALSE(framework.DoFileSave());
-    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST_F(DocFrameworkTest, TheRecentListKeepsFourNewestFirstInTheProfile)
