@@ -1,0 +1,100 @@
+// The address-book window with 10,000 records: choosing the tab すべて (refill and paint), selecting
+// every row, and sorting by name must stay quick at that size.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "addressbook/ui/addressBookWindow.h"
+#include "addressbook/ui/groupTabBar.h"
+#include "document/penwickDoc.h"
+#include "platform/cp932.h"
+#include "platform/profile.h"
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "addressBookUiBench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void Fill(CPENWICKDoc& doc, int records)
+{
+    static CProfile memoryProfile;
+    SetAppProfile(&memoryProfile);
+    const std::string name = cp932::FromUtf8("山田 太郎").value();
+    const std::string address = cp932::FromUtf8("東京都千代田区千代田").value();
+    for (int i = 0; i < records; ++i) {
+        int g = i % kIndexGroupCount;
+        CAddressData& group = doc.m_groups[g];
+        group.AppendEmptyRecord();
+        int n = group.GetRecordCount() - 1;
+        group.m_astrRegNo[n] = RegistrationPrefix(g) + std::to_string(n + 1);
+        group.m_astrName[n] = name + std::to_string(i % 997);
+        group.m_astrPostalCode[n] = "100-0001";
+        group.m_astrAddress1[n] = address;
+        group.m_astrBirthday[n] = "1970/05/20";
+        group.m_anPrintReserved[n] = i % 7 == 0;
+    }
+}
+
+struct Window {
+    CPENWICKDoc doc;
+    std::unique_ptr<CAddressDataDialog> w;
+    Window()
+    {
+        App();
+        Fill(doc, 10000);
+        w = std::make_unique<CAddressDataDialog>(doc);
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1280, 900);
+        w->show();
+        App().processEvents();
+    }
+    void ShowTab(int tab)
+    {
+        emit w->m_wndGroupTab->SelChange(tab);
+        w->m_wndRecordList->viewport()->repaint();
+    }
+};
+
+void BM_AddressBookAllTab(benchmark::State& state)
+{
+    Window win;
+    for (auto _ : state) {
+        win.ShowTab(kTabAll);
+        win.ShowTab(0);
+    }
+}
+BENCHMARK(BM_AddressBookAllTab)->Unit(benchmark::kMillisecond);
+
+void BM_AddressBookSelectAll(benchmark::State& state)
+{
+    Window win;
+    win.ShowTab(kTabAll);
+    for (auto _ : state) {
+        win.w->OnCommand(abui::ID_RECORD_SELECT_ALL);
+        win.w->m_wndRecordList->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_AddressBookSelectAll)->Unit(benchmark::kMillisecond);
+
+void BM_AddressBookSortByName(benchmark::State& state)
+{
+    Window win;
+    win.ShowTab(kTabAll);
+    for (auto _ : state) {
+        emit win.w->m_wndRecordList->horizontalHeader()->sectionClicked(1);
+        win.w->m_wndRecordList->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_AddressBookSortByName)->Unit(benchmark::kMillisecond);
+
+} // namespace
