@@ -21,6 +21,7 @@
 #include "app/qtText.h"
 #include "app/splitterFrame.h"
 #include "app/toolbarIcons.h"
+#include "canvas/ui/orvelView.h"
 #include "datamode/fieldMerge.h"
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
@@ -62,15 +63,24 @@ CMainFrame::CMainFrame(CPENWICKDoc* doc, CDocFramework* framework, QObject* appT
     m_wndSplitter->setChildrenCollapsible(false);
     m_canvasFactory = CanvasFactory();
     m_pSplitterFrame = new CSplitterFrame(doc, m_canvasFactory, appTarget, m_wndSplitter);
-    m_pLeftPane = m_factories[PaneKind::dataPanel].create(doc, m_wndSplitter);
     m_leftKind = PaneKind::dataPanel;
+    m_pLeftPane = m_factories[PaneKind::dataPanel].create(doc, m_wndSplitter);
     m_wndSplitter->insertWidget(0, m_pLeftPane);
     m_wndSplitter->setStretchFactor(0, 0);
+    if (const auto& f = m_factories[PaneKind::dataPanel].initialUpdate)
+        f(doc, m_pLeftPane);
     m_wndSplitter->setStretchFactor(1, 1);
     m_wndSplitter->setSizes({420, 580});
     setCentralWidget(m_wndSplitter);
     m_pSplitterFrame->HideItemBar();
     m_pActiveView = m_pSplitterFrame->Canvas();
+    if (auto* view = qobject_cast<COrvelView*>(m_pSplitterFrame->Canvas())) {
+        connect(view, &COrvelView::statusTextChanged, this, [this](int pane, const QString& text) {
+            SetPaneText(static_cast<UINT>(pane), text);
+        });
+        for (UINT pane : {ID_INDICATOR_CURSOR, ID_INDICATOR_SELECTION, ID_INDICATOR_TEMPLATE})
+            SetPaneText(pane, view->PaneText(static_cast<int>(pane)));
+    }
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
     connect(m_pFramework, &CDocFramework::titleChanged, this, &QWidget::setWindowTitle);
@@ -264,9 +274,11 @@ void CMainFrame::UpdateCommandUI()
     for (auto& [id, a] : m_actions)
         all.push_back(a);
     UpdateActions(all);
-    if (m_pSplitterFrame)
+    if (m_pSplitterFrame) {
         m_pSplitterFrame->UpdateCommandUI();
-    SetPaneText(ID_INDICATOR_TEMPLATE, FromCp932(m_pDoc->m_strTemplateName));
+        if (auto* view = qobject_cast<COrvelView*>(m_pSplitterFrame->Canvas()))
+            view->UpdateStatusPanes();
+    }
 }
 
 QAction* CMainFrame::Action(UINT id) const
@@ -303,6 +315,8 @@ bool CMainFrame::ReplacePaneView(PaneKind kind)
         m_wndSplitter->setSizes(sizes);
     if (wasActive)
         m_pActiveView = m_pLeftPane;
+    if (const auto& f = m_factories[kind].initialUpdate)
+        f(m_pDoc, m_pLeftPane);
     return true;
 }
 

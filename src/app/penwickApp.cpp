@@ -13,6 +13,7 @@
 #include "app/mainFrame.h"
 #include "app/qtServices.h"
 #include "app/qtText.h"
+#include "canvas/ui/orvelView.h"
 #include "datamode/ui/autoReplaceDialog.h"
 #include "datamode/ui/labelDataEditView.h"
 #include "document/penwickDoc.h"
@@ -30,6 +31,17 @@ void RegisterAllCommands()
     CPENWICKApp::RegisterCommands(table);
     CMainFrame::RegisterCommands(table);
     CDocFramework::RegisterCommands(table);
+    // The canvas answers for its own commands.
+    table.AddDispatcher<COrvelView>(
+        [](COrvelView& v, UINT id) { return v.OnUpdateCommand(static_cast<int>(id)).has_value(); },
+        [](COrvelView& v, UINT id) { v.OnCommand(static_cast<int>(id)); },
+        [](COrvelView& v, UINT id, CCmdUI& ui) {
+            if (auto s = v.OnUpdateCommand(static_cast<int>(id))) {
+                ui.Enable(s->enabled);
+                if (s->checkable)
+                    ui.SetCheck(s->checked);
+            }
+        });
     // The data panel takes the exchange command; in template mode nothing does.
     table.AddHandler(ID_RECEIVE_DATABASE_DATA, &CLabelDataEditView::OnExchangeCommand);
     table.AddHandler<CDocFramework>(ID_AUTO_PROCESS_SETTINGS, [](CDocFramework& fw) {

@@ -7,6 +7,7 @@
 #include "app/commandTable.h"
 #include "app/panels.h"
 #include "app/toolbarIcons.h"
+#include "canvas/ui/orvelView.h"
 
 CPageToolBar::CPageToolBar(QWidget* parent) : QToolBar(parent)
 {
@@ -38,6 +39,8 @@ CSplitterFrame::CSplitterFrame(CPENWICKDoc* doc, const CPanelFactory& canvas, QO
     setWindowFlags(Qt::Widget);
     m_pCanvas = canvas.create(doc, this);
     setCentralWidget(m_pCanvas);
+    if (canvas.initialUpdate)
+        canvas.initialUpdate(doc, m_pCanvas);
 
     m_wndPageBar = new CPageToolBar(this);
     m_wndPageBar->setObjectName(QStringLiteral("pageBar"));
@@ -50,6 +53,12 @@ CSplitterFrame::CSplitterFrame(CPENWICKDoc* doc, const CPanelFactory& canvas, QO
     m_wndItemBar->setObjectName(QStringLiteral("itemBar"));
     m_wndItemBar->setOrientation(Qt::Vertical);
     addToolBar(Qt::LeftToolBarArea, m_wndItemBar);
+
+    // The canvas says, as it paints, what the counter shows and whether the item toolbar stands.
+    if (auto* view = qobject_cast<COrvelView*>(m_pCanvas)) {
+        connect(view, &COrvelView::pageTextChanged, m_wndPageBar, &CPageToolBar::DrawPageText);
+        connect(view, &COrvelView::itemBarWanted, this, [this](bool show) { show ? ShowItemBar() : HideItemBar(); });
+    }
 }
 
 QToolBar* CSplitterFrame::MakeBar(QToolBar* bar, const std::vector<UINT>& ids)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -161,6 +162,35 @@ TEST_F(MainFrameTest, NewAndDroppedFilesAskBeforeTheDocumentIsReplaced)
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(Doc().m_strTemplateName, "kept");
     EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("dropped.kxd - PENWICK"));
+}
+
+TEST_F(MainFrameTest, TheCanvasTakesItsCommandsFromTheMenusAndThePageToolbar)
+{
+    Doc().m_nZoom = 4;
+    EXPECT_TRUE(State(ID_VIEW_ZOOM_IN).m_bEnabled);
+    Frame().OnCmdMsg(ID_VIEW_ZOOM_IN);
+    EXPECT_EQ(Doc().m_nZoom, 5);
+    EXPECT_FALSE(State(ID_VIEW_ZOOM_IN).m_bEnabled);
+    CSplitterFrame* canvasFrame = Frame().CanvasFrame();
+    canvasFrame->Action(ID_VIEW_ZOOM_OUT)->trigger();
+    EXPECT_EQ(Doc().m_nZoom, 4);
+    EXPECT_TRUE(State(ID_VIEW_EDIT_MODE).m_bChecked);
+    EXPECT_TRUE(canvasFrame->Action(ID_VIEW_EDIT_MODE)->isChecked());
+
+    // Three pages of two sheets, on page 2: the counter follows the canvas as it paints.
+    MakeTemplate(2, 1);
+    Frame().OnCmdMsg(ID_DATA_MODE);
+    for (int i = 0; i < 4; ++i)
+        Doc().ForEachSheetArray([](auto& a) { a.push_back(a.front()); });
+    Doc().m_nCurPage = 2;
+    Frame().resize(1000, 700);
+    Frame().show();
+    Doc().UpdateAllViews(nullptr, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvasFrame->PageBar()->PageText(), CPageToolBar::FormatPageText(2, 3));
+    EXPECT_TRUE(State(ID_PAGE_NEXT).m_bEnabled);
+    EXPECT_FALSE(State(ID_PAGE_FORWARD10).m_bEnabled);
+    Frame().hide();
 }
 
 TEST(StartUp, ADocumentOnTheCommandLineThatCannotBeOpenedEndsStartUp)
