@@ -21,10 +21,10 @@
 #include "addressbook/ui/searchDataDialog.h"
 #include "addressbook/ui/sendRecordDialog.h"
 #include "datamode/pageBuild.h"
+#include "app/qtText.h"
 #include "datamode/ui/uiText.h"
 #include "document/penwickDoc.h"
 
-using dataui::Qs;
 using namespace abui;
 
 namespace {
@@ -124,7 +124,7 @@ CAddressDataDialog::CAddressDataDialog(CPENWICKDoc& doc, QWidget* parent)
     m_wndGroupTab = new CGroupTabBar(this);
     QStringList labels;
     for (int t = 0; t < kTabCount; ++t)
-        labels << Qs(TabLabel(t));
+        labels << FromCp932(TabLabel(t));
     m_wndGroupTab->SetLabels(labels);
     m_wndGroupTab->SetCurSel(0);
 
@@ -309,7 +309,7 @@ void CAddressDataDialog::SyncHistory()
 
 void CAddressDataDialog::SyncDetails()
 {
-    QString caption = Qs(m_model.DetailText());
+    QString caption = FromCp932(m_model.DetailText());
     caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_wndDetail->m_strImage = m_model.DetailImage();
     m_wndDetail->m_strCaption = caption;
@@ -445,7 +445,7 @@ void CAddressDataDialog::RunCsvImportDialog(CCsvImport& import)
 std::optional<std::filesystem::path> CAddressDataDialog::ChooseFile(AddressFileKind kind)
 {
     // "description(*.ext)|*.ext||": Qt reads the pattern from the description's parentheses.
-    QString filter = Qs(AddressFileFilter(kind)).section(QLatin1Char('|'), 0, 0);
+    QString filter = FromCp932(AddressFileFilter(kind)).section(QLatin1Char('|'), 0, 0);
     QString extension = QString::fromLatin1(AddressFileDefaultExtension(kind));
     if (extension.startsWith(QLatin1Char('.')))
         extension.remove(0, 1);

@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "datamode/ui/ruleImageFile.h"
+#include "app/qtText.h"
 #include "datamode/ui/uiText.h"
 #include "platform/services.h"
 
-using dataui::Qs;
 
 namespace {
 
@@ -85,7 +85,7 @@ QStringList ItemTexts(const std::vector<std::string>& items)
 {
     QStringList out;
     for (const auto& s : items)
-        out << Qs(s);
+        out << FromCp932(s);
     return out;
 }
 
@@ -215,7 +215,7 @@ void CAddressDataEditDialog::WriteControls()
     for (const auto& [id, column] : m_columnOfControl) {
         const std::string& text = m_form.m_astrColumn[column];
         if (auto* edit = Edit(id)) {
-            edit->setText(Qs(text));
+            edit->setText(FromCp932(text));
         } else if (auto* combo = Combo(id)) {
             // A combo shows the first item that begins with the stored text; a list without typing
             // falls back to its first item.
@@ -225,7 +225,7 @@ void CAddressDataEditDialog::WriteControls()
             if (it != items.end())
                 combo->setCurrentIndex(static_cast<int>(it - items.begin()));
             else if (combo->isEditable())
-                combo->setEditText(Qs(shown));
+                combo->setEditText(FromCp932(shown));
             else
                 combo->setCurrentIndex(0);
         }
@@ -244,7 +244,7 @@ bool CAddressDataEditDialog::ReadControls()
             text = edit->text();
         else if (auto* combo = qobject_cast<QComboBox*>(w))
             text = combo->currentText();
-        auto cp = dataui::ToCp932(text);
+        auto cp = ToCp932(text);
         if (!cp) {
             dataui::ShowUnrepresentableText();
             w->setFocus();
@@ -272,22 +272,22 @@ void CAddressDataEditDialog::OnBrowseImage()
 {
     if (auto path = ChooseImageFile()) {
         m_form.m_astrColumn[36] = *path;
-        Edit(IDC_IMAGE)->setText(Qs(*path));
+        Edit(IDC_IMAGE)->setText(FromCp932(*path));
     }
 }
 
 void CAddressDataEditDialog::LookupPostalCode(int codeId, int addressId, int codeColumn, int addressColumn)
 {
     // Only the two fields involved are read: nothing else is checked or rewritten while typing.
-    auto code = dataui::ToCp932(Edit(codeId)->text());
-    auto address = dataui::ToCp932(Edit(addressId)->text());
+    auto code = ToCp932(Edit(codeId)->text());
+    auto address = ToCp932(Edit(addressId)->text());
     if (!code || !address)
         return;
     m_form.m_astrColumn[codeColumn] = *code;
     m_form.m_astrColumn[addressColumn] = *address;
     bool filled = codeColumn == 1 ? m_form.OnChangePostalCode() : m_form.OnChangeCompanyPostalCode();
     if (filled)
-        Edit(addressId)->setText(Qs(m_form.m_astrColumn[addressColumn]));
+        Edit(addressId)->setText(FromCp932(m_form.m_astrColumn[addressColumn]));
 }
 
 void CAddressDataEditDialog::OnChangePostalCode() { LookupPostalCode(IDC_POSTAL_CODE, IDC_ADDRESS1, 1, 2); }

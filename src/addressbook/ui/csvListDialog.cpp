@@ -10,9 +10,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/qtText.h"
 #include "datamode/ui/uiText.h"
 
-using dataui::Qs;
 
 CCsvRowModel::CCsvRowModel(const CCsvImport& import, QObject* parent) : QAbstractTableModel(parent), m_import(import) {}
 
@@ -24,7 +24,7 @@ QVariant CCsvRowModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return Qs(m_import.CellText(index.row(), index.column()));
+    return FromCp932(m_import.CellText(index.row(), index.column()));
 }
 
 QVariant CCsvRowModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -51,8 +51,8 @@ CCSVListDialog::CCSVListDialog(CCsvImport& import, QWidget* parent) : QDialog(pa
 
     m_checkAddToCurrent = new QCheckBox(QStringLiteral("現在の住所録に追加する"));
     m_checkAddToCurrent->setChecked(import.m_bAddToCurrent != 0);
-    m_editColumnDef = new QLineEdit(Qs(import.m_strColumnDef));
-    m_btnImportGroup = new QPushButton(Qs(import.CurrentLabel()));
+    m_editColumnDef = new QLineEdit(FromCp932(import.m_strColumnDef));
+    m_btnImportGroup = new QPushButton(FromCp932(import.CurrentLabel()));
     m_btnImportEnd = new QPushButton(QStringLiteral("インポートの終了"));
     m_btnImportGroup->setAutoDefault(false);
     m_btnImportEnd->setAutoDefault(false);
@@ -122,7 +122,7 @@ void CCSVListDialog::OnCsvColumnClick(int column)
 
 void CCSVListDialog::OnImportGroup()
 {
-    auto def = dataui::ToCp932(m_editColumnDef->text());
+    auto def = ToCp932(m_editColumnDef->text());
     if (!def) {
         dataui::ShowUnrepresentableText();
         m_editColumnDef->setFocus();
@@ -132,5 +132,5 @@ void CCSVListDialog::OnImportGroup()
     m_import.m_strColumnDef = *def;
     SelectionToImport();
     m_import.OnImportGroup();
-    m_btnImportGroup->setText(Qs(m_import.CurrentLabel()));
+    m_btnImportGroup->setText(FromCp932(m_import.CurrentLabel()));
 }

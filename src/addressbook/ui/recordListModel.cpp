@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "datamode/ui/uiText.h"
+#include "app/qtText.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(m_shown.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return dataui::Qs(m_model.CellText(index.row(), index.column()));
+        return FromCp932(m_model.CellText(index.row(), index.column()));
     if (role == Qt::DecorationRole && index.column() == 0)
         return RowIcon(m_shown[index.row()].icon);
     return {};
@@ -74,7 +74,7 @@ QVariant CRecordListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || section < 0 || section >= kListColumnCount)
         return {};
     if (role == Qt::DisplayRole)
-        return dataui::Qs(ListColumnHeader(section));
+        return FromCp932(ListColumnHeader(section));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
@@ -109,7 +109,7 @@ QVariant CHistoryListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return dataui::Qs(m_model.HistoryCellText(index.row(), index.column()));
+    return FromCp932(m_model.HistoryCellText(index.row(), index.column()));
 }
 
 QVariant CHistoryListModel::headerData(int section, Qt::Orientation orientation, int role) const

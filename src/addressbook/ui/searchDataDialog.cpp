@@ -12,9 +12,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/qtText.h"
 #include "datamode/ui/uiText.h"
 
-using dataui::Qs;
 
 namespace {
 
@@ -24,7 +24,7 @@ QComboBox* MakeCombo(const std::vector<std::string>& items, bool editable = fals
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& item : items)
-        combo->addItem(Qs(item));
+        combo->addItem(FromCp932(item));
     combo->setCurrentIndex(0);
     return combo;
 }
@@ -50,7 +50,7 @@ CSearchDataDialog::CSearchDataDialog(CSearchConditions& conditions, QWidget* par
     auto* rows = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         m_comboField[i] = MakeCombo(CSearchConditions::FieldItems());
-        m_editKeyword[i] = new QLineEdit(Qs(conditions.m_astrKeyword[i]));
+        m_editKeyword[i] = new QLineEdit(FromCp932(conditions.m_astrKeyword[i]));
         m_editKeyword[i]->setMinimumWidth(260);
         rows->addWidget(m_comboField[i], i, 0);
         rows->addWidget(m_editKeyword[i], i, 1);
@@ -106,7 +106,7 @@ void CSearchDataDialog::OnOK()
 {
     CSearchConditions c = m_conditions;
     for (int i = 0; i < 5; ++i) {
-        auto keyword = dataui::ToCp932(m_editKeyword[i]->text());
+        auto keyword = ToCp932(m_editKeyword[i]->text());
         if (!keyword) {
             dataui::ShowUnrepresentableText();
             m_editKeyword[i]->setFocus();
@@ -115,7 +115,7 @@ void CSearchDataDialog::OnOK()
         c.m_astrKeyword[i] = *keyword;
         c.m_anField[i] = m_comboField[i]->currentIndex();
     }
-    auto relation = dataui::ToCp932(m_comboRelation->currentText());
+    auto relation = ToCp932(m_comboRelation->currentText());
     if (!relation) {
         dataui::ShowUnrepresentableText();
         m_comboRelation->setFocus();
@@ -124,15 +124,15 @@ void CSearchDataDialog::OnOK()
     c.m_nAndOr = m_radioOr->isChecked() ? 1 : 0;
     c.m_strRelation = *relation;
     // The fixed lists hold only texts the core wrote, so they convert back.
-    c.m_strSex = dataui::ToCp932(m_comboSex->currentText()).value_or(std::string());
-    c.m_strDateCondition = dataui::ToCp932(m_comboDateCondition->currentText()).value_or(std::string());
+    c.m_strSex = ToCp932(m_comboSex->currentText()).value_or(std::string());
+    c.m_strDateCondition = ToCp932(m_comboDateCondition->currentText()).value_or(std::string());
     c.m_nDateCondition = m_comboDateCondition->currentIndex();
     QDate d = m_dtpBirthday->date();
     c.m_dateBirthday = {d.year(), d.month(), d.day()};
     c.m_nAge = m_spinAge->value();
-    c.m_strAgeCondition = dataui::ToCp932(m_comboAgeCondition->currentText()).value_or(std::string());
+    c.m_strAgeCondition = ToCp932(m_comboAgeCondition->currentText()).value_or(std::string());
     c.m_nAgeCondition = m_comboAgeCondition->currentIndex();
-    c.m_strReservation = dataui::ToCp932(m_comboReservation->currentText()).value_or(std::string());
+    c.m_strReservation = ToCp932(m_comboReservation->currentText()).value_or(std::string());
     if (!c.Validate())
         return;
     m_conditions = c;

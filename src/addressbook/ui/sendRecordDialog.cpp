@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/qtText.h"
 #include "datamode/ui/uiText.h"
 
-using dataui::Qs;
 
 CSendRecordDialog::CSendRecordDialog(CHistoryForm& form, QWidget* parent) : QDialog(parent), m_form(form)
 {
@@ -25,11 +25,11 @@ CSendRecordDialog::CSendRecordDialog(CHistoryForm& form, QWidget* parent) : QDia
     m_comboSubject->setEditable(true);
     m_comboSubject->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& item : CHistoryForm::SubjectItems())
-        m_comboSubject->addItem(Qs(item));
-    m_comboSubject->setEditText(Qs(form.m_strSubject));
+        m_comboSubject->addItem(FromCp932(item));
+    m_comboSubject->setEditText(FromCp932(form.m_strSubject));
     m_comboSubject->setMinimumWidth(220);
 
-    m_editNote = new QLineEdit(Qs(form.m_strNote));
+    m_editNote = new QLineEdit(FromCp932(form.m_strNote));
     m_btnOK = new QPushButton(QStringLiteral("OK"));
     m_btnCancel = new QPushButton(QStringLiteral("キャンセル"));
     m_btnOK->setDefault(true);
@@ -51,8 +51,8 @@ CSendRecordDialog::CSendRecordDialog(CHistoryForm& form, QWidget* parent) : QDia
 
 void CSendRecordDialog::OnOK()
 {
-    auto subject = dataui::ToCp932(m_comboSubject->currentText());
-    auto note = dataui::ToCp932(m_editNote->text());
+    auto subject = ToCp932(m_comboSubject->currentText());
+    auto note = ToCp932(m_editNote->text());
     if (!subject || !note) {
         dataui::ShowUnrepresentableText();
         (subject ? static_cast<QWidget*>(m_editNote) : m_comboSubject)->setFocus();
