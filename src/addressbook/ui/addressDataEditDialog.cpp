@@ -1,4 +1,5 @@
 #include "addressbook/ui/addressDataEditDialog.h"
+#include "addressbook/ui/dialogParts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -160,10 +161,7 @@ CAddressDataEditDialog::CAddressDataEditDialog(CAddressRecordForm& form, QWidget
     m_controls[IDC_BROWSE_IMAGE] = browse;
     grid->addWidget(browse, leftRows - 1, 2);
 
-    m_dtpBirthday = new QDateEdit;
-    m_dtpBirthday->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    m_dtpBirthday->setCalendarPopup(true);
-    m_dtpBirthday->setDateRange(QDate(CCalendarDate::kMinYear, 1, 1), QDate(CCalendarDate::kMaxYear, 12, 31));
+    m_dtpBirthday = abui::MakeDatePicker(m_form.m_dateBirthday);
     m_controls[IDC_BIRTHDAY] = m_dtpBirthday;
     grid->addWidget(new QLabel(QStringLiteral("生年月日：")), leftRows + 1, 0);
     grid->addWidget(m_dtpBirthday, leftRows + 1, 1);
@@ -179,16 +177,9 @@ CAddressDataEditDialog::CAddressDataEditDialog(CAddressRecordForm& form, QWidget
     grid->setColumnMinimumWidth(4, 180);
     grid->setColumnMinimumWidth(2, 70);
 
-    m_btnOK = new QPushButton(QStringLiteral("OK"));
-    m_btnCancel = new QPushButton(QStringLiteral("キャンセル"));
-    m_btnOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btnOK);
-    buttons->addWidget(m_btnCancel);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
-    top->addLayout(buttons);
+    top->addLayout(abui::MakeButtonRow(m_btnOK, m_btnCancel, QStringLiteral("OK")));
 
     WriteControls();
 
@@ -257,14 +248,13 @@ bool CAddressDataEditDialog::ReadControls()
 
 void CAddressDataEditDialog::OnBirthdayChange()
 {
-    QDate d = m_dtpBirthday->date();
-    m_form.OnBirthdayChange({d.year(), d.month(), d.day()}, CurrentTime());
+    m_form.OnBirthdayChange(abui::PickedDate(m_dtpBirthday), CurrentTime());
     m_spinAge->setValue(m_form.m_nAge);
 }
 
 std::optional<std::string> CAddressDataEditDialog::ChooseImageFile()
 {
-    // The same image chooser as the rule editor's, until the picture dialog with preview is there.
+    // The image-open dialog with preview, with the filter the rule editor uses too.
     return dataui::ChooseRuleImageFile(this);
 }
 
@@ -301,8 +291,7 @@ void CAddressDataEditDialog::OnOK()
 {
     if (!ReadControls())
         return;
-    QDate d = m_dtpBirthday->date();
-    m_form.m_dateBirthday = {d.year(), d.month(), d.day()};
+    m_form.m_dateBirthday = abui::PickedDate(m_dtpBirthday);
     m_form.m_nAge = m_spinAge->value();
     if (!m_form.ValidateAge()) {
         m_spinAge->setFocus();

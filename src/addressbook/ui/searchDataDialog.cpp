@@ -1,4 +1,5 @@
 #include "addressbook/ui/searchDataDialog.h"
+#include "addressbook/ui/dialogParts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -60,12 +61,7 @@ CSearchDataDialog::CSearchDataDialog(CSearchConditions& conditions, QWidget* par
     auto* more = new QGridLayout;
     m_comboRelation = MakeCombo(CSearchConditions::RelationItems(), true);
     m_comboSex = MakeCombo(CSearchConditions::SexItems());
-    m_dtpBirthday = new QDateEdit;
-    m_dtpBirthday->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    m_dtpBirthday->setCalendarPopup(true);
-    m_dtpBirthday->setDateRange(QDate(CCalendarDate::kMinYear, 1, 1), QDate(CCalendarDate::kMaxYear, 12, 31));
-    const CCalendarDate& d = conditions.m_dateBirthday;
-    m_dtpBirthday->setDate(QDate(d.year, d.month, d.day));
+    m_dtpBirthday = abui::MakeDatePicker(conditions.m_dateBirthday);
     m_comboDateCondition = MakeCombo(CSearchConditions::DateConditionItems());
     m_spinAge = new QSpinBox;
     m_spinAge->setRange(0, 120);
@@ -89,14 +85,7 @@ CSearchDataDialog::CSearchDataDialog(CSearchConditions& conditions, QWidget* par
     more->addWidget(m_comboReservation, 4, 1);
     top->addLayout(more);
 
-    m_btnOK = new QPushButton(QStringLiteral("検索"));
-    m_btnCancel = new QPushButton(QStringLiteral("キャンセル"));
-    m_btnOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btnOK);
-    buttons->addWidget(m_btnCancel);
-    top->addLayout(buttons);
+    top->addLayout(abui::MakeButtonRow(m_btnOK, m_btnCancel, QStringLiteral("検索")));
 
     connect(m_btnOK, &QPushButton::clicked, this, &CSearchDataDialog::OnOK);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -127,8 +116,7 @@ void CSearchDataDialog::OnOK()
     c.m_strSex = ToCp932(m_comboSex->currentText()).value_or(std::string());
     c.m_strDateCondition = ToCp932(m_comboDateCondition->currentText()).value_or(std::string());
     c.m_nDateCondition = m_comboDateCondition->currentIndex();
-    QDate d = m_dtpBirthday->date();
-    c.m_dateBirthday = {d.year(), d.month(), d.day()};
+    c.m_dateBirthday = abui::PickedDate(m_dtpBirthday);
     c.m_nAge = m_spinAge->value();
     c.m_strAgeCondition = ToCp932(m_comboAgeCondition->currentText()).value_or(std::string());
     c.m_nAgeCondition = m_comboAgeCondition->currentIndex();
