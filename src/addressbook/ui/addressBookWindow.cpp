@@ -174,7 +174,12 @@ CAddressDataDialog::CAddressDataDialog(CPENWICKDoc& doc, QWidget* parent)
     SyncFromModel();
 }
 
-CAddressDataDialog::~CAddressDataDialog() = default;
+CAddressDataDialog::~CAddressDataDialog()
+{
+    // The lists outlive the logic they show while the widget tree is taken down.
+    m_wndRecordList->selectionModel()->disconnect(this);
+    m_wndHistoryList->selectionModel()->disconnect(this);
+}
 
 void CAddressDataDialog::ConfigureList(QTableView* list)
 {
