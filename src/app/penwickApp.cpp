@@ -14,6 +14,7 @@
 #include "app/qtServices.h"
 #include "app/qtText.h"
 #include "canvas/ui/orvelView.h"
+#include "canvas/ui/printCommands.h"
 #include "datamode/ui/autoReplaceDialog.h"
 #include "datamode/ui/labelDataEditView.h"
 #include "document/penwickDoc.h"
@@ -47,6 +48,20 @@ void RegisterAllCommands()
     table.AddHandler<CDocFramework>(ID_AUTO_PROCESS_SETTINGS, [](CDocFramework& fw) {
         OnAutoProcessSettings(*fw.Doc(), QApplication::activeWindow());
     });
+    // Printing runs on the canvas, which holds the test-print request; the document disables
+    // ID_FILE_PRINT in template mode, while the test print stays available.
+    auto onCanvas = [&table](UINT id, std::function<void(COrvelView&, CPENWICKDoc&)> f) {
+        table.AddHandler<COrvelView>(id, [f = std::move(f)](COrvelView& v) {
+            if (CPENWICKDoc* doc = v.GetDocument())
+                f(v, *doc);
+        });
+    };
+    onCanvas(ID_FILE_PRINT, [](COrvelView& v, CPENWICKDoc& doc) { OnFilePrint(doc, v.m_bTestPrint, &v); });
+    onCanvas(ID_FILE_PRINT_DIRECT, [](COrvelView& v, CPENWICKDoc& doc) { OnFilePrint(doc, v.m_bTestPrint, &v, true); });
+    onCanvas(ID_FILE_PRINT_PREVIEW, [](COrvelView& v, CPENWICKDoc& doc) { OnFilePrintPreview(doc, &v); });
+    onCanvas(ID_TEST_PRINT, [](COrvelView& v, CPENWICKDoc& doc) { OnTestPrint(doc, v.m_bTestPrint, &v); });
+    onCanvas(ID_PRINT_SETTINGS, [](COrvelView& v, CPENWICKDoc& doc) { OnPrintSettings(doc, &v, &v); });
+    table.AddHandler<CPENWICKApp>(ID_FILE_PRINT_SETUP, [](CPENWICKApp&) { OnFilePrintSetup(QApplication::activeWindow()); });
 }
 
 CPENWICKApp::CPENWICKApp() = default;

@@ -1,0 +1,98 @@
+#pragma once
+// Printed output read back: a PDF printed with zero margins, rasterised at 254 dpi (one pixel per 0.1 mm,
+// page (x, y) at pixel (x, -y)) and read as text, and a small three-page document to print.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "pageFixture.h"
+
+namespace fixture {
+
+// A PDF in the temporary folder, removed with the object.
+class Pdf {
+public:
+    explicit Pdf(const std::string& name)
+    {
+        static int counter = 0;
+        m_path = std::filesystem::temp_directory_path() /
+                 ("penwick-print-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + name);
+    }
+    ~Pdf()
+    {
+        std::error_code ec;
+        for (const char* ext : {".pdf", ".png"})
+            std::filesystem::remove(m_path.string() + ext, ec);
+    }
+    QString File() const { return QString::fromStdString(m_path.string() + ".pdf"); }
+
+    std::unique_ptr<QPrinter> Printer() const { return PdfPrinter(File()); }
+
+    static std::unique_ptr<QPrinter> PdfPrinter(const QString& file)
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        return printer;
+    }
+
+    // Page n (from 1) at one pixel per 0.1 mm, without smoothing.
+    QImage Page(int n) const
+    {
+        QString prefix = QString::fromStdString(m_path.string());
+        Run("pdftoppm", {"-r", "254", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", "-f", QString::number(n),
+                         "-l", QString::number(n), File(), prefix});
+        return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The text of every page.
+    QStringList PageTexts() const
+    {
+        QStringList pages = Run("pdftotext", {"-enc", "UTF-8", File(), "-"}).split(QChar('\f'));
+        if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+            pages.pop_back();
+        return pages;
+    }
+
+private:
+    static QString Run(const QString& program, const QStringList& args)
+    {
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    std::filesystem::path m_path;
+};
+
+// Data mode on A4: two sheets a page with one region each, texts "P<page>S<sheet>"; three pages.
+class ThreePages : public PageDoc {
+public:
+    ThreePages() : PageDoc(2100, 2970, false)
+    {
+        const RECT sheets[2] = {{200, -200, 900, -600}, {1100, -200, 1800, -600}};
+        for (const RECT& rc : sheets)
+            TemplateSheet(rc);
+        TemplateRegion({250, -250, 850, -400}, "name(R)");
+        for (int page = 1; page <= 3; ++page)
+            for (int s = 0; s < 2; ++s) {
+                DataSheet(sheets[s]);
+                const RECT& rc = sheets[s];
+                std::string text = "P" + std::to_string(page) + "S" + std::to_string(s + 1);
+                DataRegion({rc.left + 50, rc.top - 50, rc.right - 50, rc.top - 200}, text);
+            }
+    }
+};
+
+} // namespace fixture

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/commandIds.h"
+#include "app/commandTable.h"
+#include "app/docFramework.h"
+#include "app/penwickApp.h"
+#include "canvas/pdfFixture.h"
+#include "canvas/ui/orvelView.h"
+#include "canvas/ui/printCommands.h"
+#include "canvas/ui/printSettingDialog.h"
+#include "editing/ui/intEdit.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+using namespace fixture;
+
+namespace {
+
+// Records the updates it gets.
+class RecordingView : public CDocView {
+public:
+    explicit RecordingView(CPENWICKDoc& doc) : m_doc(doc) { doc.AddView(this); }
+    ~RecordingView() override { m_doc.RemoveView(this); }
+    ViewKind GetViewKind() const override { return ViewKind::other; }
+    void OnUpdate(CDocView* sender, int hint) override { updates.emplace_back(sender, hint); }
+    std::vector<std::pair<CDocView*, int>> updates;
+
+private:
+    CPENWICKDoc& m_doc;
+};
+
+// Replaces the standard dialogs for a test and puts them back after it.
+class ScopedDialogs {
+public:
+    ScopedDialogs() : m_saved(PrintDialogs()) {}
+    ~ScopedDialogs() { PrintDialogs() = m_saved; }
+
+    // The print dialog: OK with a PDF file and the range (0, 0 = all pages), or cancel.
+    void PrintTo(const QString& file, int from = 0, int to = 0)
+    {
+        PrintDialogs().print = [this, file, from, to](QPrinter& printer, int maxPage, QWidget*) {
+            ++printDialogs;
+            offered = maxPage;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+            printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
+            printer.setFromTo(from, to);
+            return true;
+        };
+    }
+    void CancelPrint()
+    {
+        PrintDialogs().print = [this](QPrinter&, int, QWidget*) {
+            ++printDialogs;
+            return false;
+        };
+    }
+    // The settings dialog: edits the shown dialog, then presses OK (Accepted when it closed) or Cancel.
+    void Settings(std::function<void(CPrintSettingDialog&)> edit, bool ok = true)
+    {
+        PrintDialogs().settings = [edit, ok](CPrintSettingDialog& d) {
+            edit(d);
+            if (!ok)
+                return int(QDialog::Rejected);
+            d.accept();
+            return d.result();
+        };
+    }
+
+    int printDialogs = 0;
+    int offered = 0;
+
+private:
+    CPrintDialogs m_saved;
+};
+
+std::string Utf8Shown(const FakeMessages& m, size_t i)
+{
+    return i < m.shown.size() ? QString::fromStdString(cp932::ToUtf8(m.shown[i])).toStdString() : std::string();
+}
+
+// The dialog as OnPrintSettings would show it.
+struct ShownDialog {
+    explicit ShownDialog(int sheets, BOOL frames = TRUE, BOOL round = TRUE)
+    {
+        dlg.m_nPosX = 15;
+        dlg.m_nPosY = -20;
+        dlg.m_bPrintFrame = frames;
+        dlg.m_bRoundCorner = round;
+        dlg.m_nStartSheet = 2;
+        dlg.m_nSheetCount = sheets;
+        dlg.OnInitDialog();
+    }
+    CPrintSettingDialog dlg;
+};
+
+} // namespace
+
+TEST(PrintSettingDialog, RoundedCornersOnlyWithFrames)
+{
+    ShownDialog shown(4, FALSE, FALSE);
+    CPrintSettingDialog& d = shown.dlg;
+    EXPECT_FALSE(d.RoundCheck()->isEnabled()); // at the start too
+    d.FrameCheck()->click();
+    EXPECT_TRUE(d.RoundCheck()->isEnabled());
+    d.RoundCheck()->click();
+    EXPECT_TRUE(d.RoundCheck()->isChecked());
+    d.FrameCheck()->click();
+    EXPECT_FALSE(d.RoundCheck()->isChecked());
+    EXPECT_FALSE(d.RoundCheck()->isEnabled());
+    EXPECT_FALSE(d.m_bRoundCorner);
+    d.FrameCheck()->click();
+    EXPECT_TRUE(d.RoundCheck()->isEnabled());
+    EXPECT_FALSE(d.RoundCheck()->isChecked());
+}
+
+TEST(PrintSettingDialog, OkChecksEveryEntry)
+{
+    struct Case {
+        const char *posX, *posY, *start;
+        const char* message; // nullptr: the dialog closes
+    } cases[] = {
+        {"1000", "-1000", "4", nullptr},
+        {"1001", "0", "1", "-1000 から 1000 までの整数を入力してください。"},
+        {"0", "-1001", "1", "-1000 から 1000 までの整数を入力してください。"},
+        {"abc", "0", "1", "整数を入力してください。"},
+        {"0", "0", "x", "整数を入力してください。"},
+        {"0", "0", "0", "印刷開始シート位置の数値が正しくありません。"},
+        {"0", "0", "5", "印刷開始シート位置の数値が正しくありません。"},
+    };
+    for (const Case& c : cases) {
+        ScopedFakes fakes;
+        ShownDialog shown(4);
+        CPrintSettingDialog& d = shown.dlg;
+        d.PosXEdit()->SetText(c.posX);
+        d.PosYEdit()->SetText(c.posY);
+        d.StartSheetEdit()->SetText(c.start);
+        d.accept();
+        SCOPED_TRACE(std::string(c.posX) + " " + c.posY + " " + c.start);
+        if (!c.message) {
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            EXPECT_TRUE(fakes.messages.shown.empty());
+            EXPECT_EQ(d.m_nPosX, 1000);
+            EXPECT_EQ(d.m_nPosY, -1000);
+            EXPECT_EQ(d.m_nStartSheet, 4);
+        } else {
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            ASSERT_EQ(fakes.messages.shown.size(), 1u);
+            EXPECT_EQ(Utf8Shown(fakes.messages, 0), c.message);
+            EXPECT_EQ(d.m_nPosX, 15); // nothing taken
+        }
+    }
+}
+
+TEST(PrintSettingDialog, WithoutSheetsTheOffsetsCanStillBeConfirmed)
+{
+    ScopedFakes fakes;
+    ShownDialog shown(0);
+    CPrintSettingDialog& d = shown.dlg;
+    EXPECT_EQ(d.StartSheetEdit()->Text(), "1");
+    d.PosXEdit()->SetText("30");
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(d.m_nPosX, 30);
+    EXPECT_EQ(d.m_nStartSheet, 1);
+}
+
+TEST(PrintCommands, SettingsOkCopiesBackWritesTheOffsetsAndTakesTheSnapshot)
+{
+    ScopedFakes fakes;
+    ThreePages d;
+    d.doc.m_strWorkDir = Cp932Path(WorkDir()).value();
+    d.doc.m_nPrintStart = 2;
+    d.doc.m_bPrintSheetFrame = TRUE;
+    d.doc.m_bRoundSheets = TRUE;
+    RecordingView canvas(d.doc), panel(d.doc);
+    ScopedDialogs dialogs;
+
+    dialogs.Settings([](CPrintSettingDialog&) {}, false);
+    d.doc.SetModifiedFlag(false);
+    OnPrintSettings(d.doc, &canvas, nullptr);
+    EXPECT_FALSE(d.doc.IsModified());
+    EXPECT_FALSE(d.doc.m_bCanUndo);
+    EXPECT_TRUE(panel.updates.empty());
+
+    dialogs.Settings([](CPrintSettingDialog& dlg) {
+        EXPECT_EQ(dlg.m_nSheetCount, 2);
+        EXPECT_EQ(dlg.StartSheetEdit()->Text(), "2");
+        dlg.PosXEdit()->SetText("15");
+        dlg.PosYEdit()->SetText("-20");
+        dlg.StartSheetEdit()->SetText("1");
+        dlg.FrameCheck()->click(); // off, and the rounded corners with it
+        dlg.LinesCheck()->click();
+    });
+    OnPrintSettings(d.doc, &canvas, nullptr);
+    EXPECT_EQ(d.doc.m_nPosX, 15);
+    EXPECT_EQ(d.doc.m_nPosY, -20);
+    EXPECT_EQ(d.doc.m_nPrintStart, 1);
+    EXPECT_FALSE(d.doc.m_bPrintSheetFrame);
+    EXPECT_FALSE(d.doc.m_bRoundSheets);
+    EXPECT_FALSE(d.doc.m_bPrintLines);
+    EXPECT_EQ(AppProfile().GetProfileInt(kProfileSection, "PosX", 0), 15);
+    EXPECT_EQ(AppProfile().GetProfileInt(kProfileSection, "PosY", 0), -20);
+    EXPECT_TRUE(d.doc.m_bCanUndo);
+    EXPECT_TRUE(d.doc.IsModified());
+    EXPECT_EQ(canvas.updates.size(), 1u); // repainted
+    ASSERT_EQ(panel.updates.size(), 1u);
+    EXPECT_EQ(panel.updates[0].first, &canvas);
+    EXPECT_EQ(d.doc.GetPageCount(), 3); // no rebuild
+}
+
+TEST(PrintCommands, PrintRunsTheChosenRangeAndTheViewsShowTheLastPage)
+{
+    ScopedFakes fakes;
+    ThreePages d;
+    RecordingView panel(d.doc);
+    ScopedDialogs dialogs;
+    Pdf pdf("command");
+    dialogs.PrintTo(pdf.File(), 2, 3);
+    BOOL testPrint = FALSE;
+    OnFilePrint(d.doc, testPrint, nullptr);
+    EXPECT_EQ(dialogs.offered, 3);
+    QStringList pages = pdf.PageTexts();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("P2S1"));
+    EXPECT_EQ(d.doc.m_nCurPage, 3);
+    ASSERT_EQ(panel.updates.size(), 1u);
+    EXPECT_EQ(panel.updates[0].second, 1);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST(PrintCommands, CancelledTestPrintLeavesTheNextPrintOrdinary)
+{
+    ScopedFakes fakes;
+    ThreePages d;
+    ScopedDialogs dialogs;
+    BOOL testPrint = FALSE;
+    dialogs.CancelPrint();
+    OnTestPrint(d.doc, testPrint, nullptr);
+    EXPECT_FALSE(testPrint);
+    EXPECT_EQ(d.doc.m_nCurPage, 1);
+
+    Pdf pdf("after-cancel");
+    dialogs.PrintTo(pdf.File());
+    OnFilePrint(d.doc, testPrint, nullptr);
+    QStringList pages = pdf.PageTexts();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains("P1S1"));
+}
+
+TEST(PrintCommands, JobThatCannotStartIsReportedAndDropsTheTestPrint)
+{
+    ScopedFakes fakes;
+    ThreePages d;
+    ScopedDialogs dialogs;
+    dialogs.PrintTo(QStringLiteral("/nonexistent-penwick-folder/out.pdf"));
+    BOOL testPrint = FALSE;
+    OnTestPrint(d.doc, testPrint, nullptr);
+    EXPECT_FALSE(testPrint);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(Utf8Shown(fakes.messages, 0), "印刷ジョブを開始できませんでした。");
+
+    // The next real print keeps its first page.
+    Pdf pdf("after-failure");
+    dialogs.PrintTo(pdf.File(), 1, 1);
+    OnFilePrint(d.doc, testPrint, nullptr);
+    QStringList pages = pdf.PageTexts();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("P1S1"));
+}
+
+TEST(PrintCommands, PreviewDrawsThroughThePrinterPath)
+{
+    ScopedFakes fakes;
+    ThreePages d;
+    ScopedDialogs dialogs;
+    Pdf pdf("preview");
+    int paints = 0;
+    PrintDialogs().preview = [&](QPrinter&, QWidget*, const std::function<void(QPrinter*)>& paint) {
+        auto printer = pdf.Printer();
+        paint(printer.get());
+        ++paints;
+    };
+    OnFilePrintPreview(d.doc, nullptr);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(pdf.PageTexts().size(), 3);
+}
+
+TEST(PrintCommands, CanvasTakesThePrintCommandsAndOnlyPrintStopsInTemplateMode)
+{
+    RegisterAllCommands();
+    ScopedFakes fakes;
+    ThreePages d;
+    CRecentFileList recent;
+    CDocFramework framework(&d.doc, &recent);
+    COrvelView view(&d.doc);
+    const std::vector<QObject*> route{&view, &framework};
+    ScopedDialogs dialogs;
+    dialogs.CancelPrint();
+
+    d.doc.m_bTemplateMode = TRUE;
+    CCommandTable& table = CCommandTable::Get();
+    EXPECT_FALSE(table.QueryState(ID_FILE_PRINT, route).m_bEnabled);
+    EXPECT_FALSE(table.Execute(ID_FILE_PRINT, route));
+    EXPECT_TRUE(table.QueryState(ID_TEST_PRINT, route).m_bEnabled);
+    EXPECT_TRUE(table.Execute(ID_TEST_PRINT, route));
+    EXPECT_EQ(dialogs.printDialogs, 1);
+
+    d.doc.m_bTemplateMode = FALSE;
+    EXPECT_TRUE(table.Execute(ID_FILE_PRINT, route));
+    EXPECT_EQ(dialogs.printDialogs, 2);
+    bool settingsShown = false;
+    dialogs.Settings([&](CPrintSettingDialog&) { settingsShown = true; }, false);
+    EXPECT_TRUE(table.Execute(ID_PRINT_SETTINGS, route));
+    EXPECT_TRUE(settingsShown);
+    EXPECT_TRUE(table.QueryState(ID_FILE_PRINT_PREVIEW, route).m_bEnabled);
+}
