@@ -22,7 +22,7 @@
 #include "app/splitterFrame.h"
 #include "app/toolbarIcons.h"
 #include "canvas/ui/orvelView.h"
-#include "datamode/fieldMerge.h"
+#include "datamode/pageBuild.h"
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -337,22 +337,12 @@ void CMainFrame::OnTemplateMode()
 void CMainFrame::OnDataMode()
 {
     CPENWICKDoc& doc = *m_pDoc;
-    if (doc.m_template.GetSheetCount() == 0) {
-        AppMessageBox(QString::fromUtf8("シートは必ず1つ以上設定してください。"));
-        return;
-    }
     // Rebuilding the page in data mode throws away what the user did there: keep it for undo.
-    if (m_leftKind == PaneKind::dataPanel)
+    if (m_leftKind == PaneKind::dataPanel && doc.m_template.GetSheetCount() > 0)
         doc.SaveUndoSnapshot();
-    doc.PlaceTemplate();
-    doc.ResetSelection();
-    doc.m_nCurSheet = 1;
+    if (!EnterDataMode(doc))
+        return;
     ReplacePaneView(PaneKind::dataPanel);
-    doc.m_bTemplateMode = 0;
-    FillWithoutRecipients(doc);
-    doc.m_nToolMode = -1;
-    doc.m_bAddItemMode = 0;
-    doc.SetModifiedFlag(true);
     // The panel was filled before the merge, or not at all when it stayed: show the rebuilt page.
     doc.UpdateAllViews(nullptr, 0);
     m_pSplitterFrame->HideItemBar();

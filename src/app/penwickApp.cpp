@@ -13,8 +13,10 @@
 #include "app/mainFrame.h"
 #include "app/qtServices.h"
 #include "app/qtText.h"
+#include "addressbook/ui/addressBookWindow.h"
 #include "canvas/ui/orvelView.h"
 #include "canvas/ui/printCommands.h"
+#include "datamode/pageBuild.h"
 #include "datamode/ui/autoReplaceDialog.h"
 #include "datamode/ui/labelDataEditView.h"
 #include "document/penwickDoc.h"
@@ -62,6 +64,10 @@ void RegisterAllCommands()
     onCanvas(ID_TEST_PRINT, [](COrvelView& v, CPENWICKDoc& doc) { OnTestPrint(doc, v.m_bTestPrint, &v); });
     onCanvas(ID_PRINT_SETTINGS, [](COrvelView& v, CPENWICKDoc& doc) { OnPrintSettings(doc, &v, &v); });
     table.AddHandler<CPENWICKApp>(ID_FILE_PRINT_SETUP, [](CPENWICKApp&) { OnFilePrintSetup(QApplication::activeWindow()); });
+    // The address book and the reservations, from the canvas.
+    onCanvas(ID_ADDRESS_BOOK, [](COrvelView& v, CPENWICKDoc& doc) { OnAddressBookCommand(doc, v.window()); });
+    onCanvas(ID_RELOAD_RESERVATIONS, [](COrvelView&, CPENWICKDoc& doc) { OnReloadReservations(doc); });
+    onCanvas(ID_CLEAR_RESERVATIONS, [](COrvelView&, CPENWICKDoc& doc) { OnClearReservations(doc); });
 }
 
 CPENWICKApp::CPENWICKApp() = default;

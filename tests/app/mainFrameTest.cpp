@@ -176,6 +176,11 @@ TEST_F(MainFrameTest, TheCanvasTakesItsCommandsFromTheMenusAndThePageToolbar)
     EXPECT_EQ(Doc().m_nZoom, 4);
     EXPECT_TRUE(State(ID_VIEW_EDIT_MODE).m_bChecked);
     EXPECT_TRUE(canvasFrame->Action(ID_VIEW_EDIT_MODE)->isChecked());
+    // The reservation commands of the 編集 menu run on the canvas too (answered with Cancel here).
+    fakes.messages.answers = {IDCANCEL};
+    EXPECT_TRUE(Frame().OnCmdMsg(ID_CLEAR_RESERVATIONS));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0], J("すべての印刷予約データをクリアします。よろしいですか？"));
 
     // Three pages of two sheets, on page 2: the counter follows the canvas as it paints.
     MakeTemplate(2, 1);
