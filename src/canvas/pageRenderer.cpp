@@ -184,13 +184,21 @@ void CPagePainter::Run()
     p.restore();
 }
 
-void CPagePainter::ClipToPaper() { p.setClipRect(paper, Qt::ReplaceClip); }
+void CPagePainter::ClipToPaper()
+{
+    // Every clip change costs a new graphics state on a PDF or printer device: set it only when it changes.
+    if (paperClip)
+        return;
+    p.setClipRect(paper, Qt::ReplaceClip);
+    paperClip = true;
+}
 
 void CPagePainter::ClipToEllipse(const QRectF& r)
 {
     // The ellipse within the paper: an elliptic item never paints outside the paper.
     QPainterPath ellipse;
     ellipse.addEllipse(r);
+    paperClip = false;
     p.setClipRect(paper, Qt::ReplaceClip);
     p.setClipPath(ellipse, Qt::IntersectClip);
 }

@@ -88,6 +88,7 @@ private:
     LookArrays a;
     bool templ, edit, printer;
     QRectF paper;
+    bool paperClip = false; // the painter's clip is the paper now
 };
 
 QPen LinePen(int width, COLORREF colour);
