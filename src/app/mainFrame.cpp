@@ -52,7 +52,6 @@ CMainFrame::CMainFrame(CPENWICKDoc* doc, CDocFramework* framework, QObject* appT
             bar->addSeparator();
         } else if (QAction* a = MakeAction(id)) {
             bar->addAction(a);
-            m_toolbarActions.push_back(a);
         }
     }
     addToolBar(Qt::TopToolBarArea, bar);

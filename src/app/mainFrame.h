@@ -99,7 +99,6 @@ private:
     CSplitterFrame* m_pSplitterFrame = nullptr;
     QObject* m_pActiveView = nullptr;
     std::map<UINT, QAction*> m_actions;
-    std::vector<QAction*> m_toolbarActions;
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentAnchor = nullptr;
     std::vector<QAction*> m_recentActions;
