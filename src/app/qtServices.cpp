@@ -109,7 +109,7 @@ QUrl CQtUrlOpener::Resolve(const QString& text)
 {
     QString s = text.trimmed();
     QUrl u(s, QUrl::TolerantMode);
-    // A bare "www.example.jp" is a web address, as the desktop of the original treated it.
+    // A bare "www.example.jp", as people write it in a record, is a web address.
     if (u.isValid() && u.scheme().isEmpty() && !s.isEmpty() && !s.startsWith(QLatin1Char('/')))
         u = QUrl(QStringLiteral("http://") + s, QUrl::TolerantMode);
     if (!u.isValid())

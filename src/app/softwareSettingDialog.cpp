@@ -37,7 +37,7 @@ void CheckRadio(QButtonGroup* group, int value)
         b->setChecked(true);
         return;
     }
-    // A value outside the group (a hand-edited profile) checks nothing, as the original's radio exchange does.
+    // A value outside the group (a hand-edited profile) checks no button.
     group->setExclusive(false);
     for (QAbstractButton* b : group->buttons())
         b->setChecked(false);
