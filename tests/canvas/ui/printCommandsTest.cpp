@@ -84,6 +84,15 @@ std::string Utf8Shown(const FakeMessages& m, size_t i)
     return i < m.shown.size() ? QString::fromStdString(cp932::ToUtf8(m.shown[i])).toStdString() : std::string();
 }
 
+// Prints through the print command to a PDF (range 0, 0: all pages); the texts of the pages printed.
+QStringList PrintThroughCommand(CPENWICKDoc& doc, ScopedDialogs& dialogs, BOOL& testPrint, int from = 0, int to = 0)
+{
+    Pdf pdf("command");
+    dialogs.PrintTo(pdf.File(), from, to);
+    OnFilePrint(doc, testPrint, nullptr);
+    return pdf.PageTexts();
+}
+
 // The dialog as OnPrintSettings would show it.
 struct ShownDialog {
     explicit ShownDialog(int sheets, BOOL frames = TRUE, BOOL round = TRUE)
@@ -221,12 +230,9 @@ TEST(PrintCommands, PrintRunsTheChosenRangeAndTheViewsShowTheLastPage)
     ThreePages d;
     RecordingView panel(d.doc);
     ScopedDialogs dialogs;
-    Pdf pdf("command");
-    dialogs.PrintTo(pdf.File(), 2, 3);
     BOOL testPrint = FALSE;
-    OnFilePrint(d.doc, testPrint, nullptr);
+    QStringList pages = PrintThroughCommand(d.doc, dialogs, testPrint, 2, 3);
     EXPECT_EQ(dialogs.offered, 3);
-    QStringList pages = pdf.PageTexts();
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains("P2S1"));
     EXPECT_EQ(d.doc.m_nCurPage, 3);
@@ -246,10 +252,7 @@ TEST(PrintCommands, CancelledTestPrintLeavesTheNextPrintOrdinary)
     EXPECT_FALSE(testPrint);
     EXPECT_EQ(d.doc.m_nCurPage, 1);
 
-    Pdf pdf("after-cancel");
-    dialogs.PrintTo(pdf.File());
-    OnFilePrint(d.doc, testPrint, nullptr);
-    QStringList pages = pdf.PageTexts();
+    QStringList pages = PrintThroughCommand(d.doc, dialogs, testPrint);
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains("P1S1"));
 }
@@ -267,10 +270,7 @@ TEST(PrintCommands, JobThatCannotStartIsReportedAndDropsTheTestPrint)
     EXPECT_EQ(Utf8Shown(fakes.messages, 0), "印刷ジョブを開始できませんでした。");
 
     // The next real print keeps its first page.
-    Pdf pdf("after-failure");
-    dialogs.PrintTo(pdf.File(), 1, 1);
-    OnFilePrint(d.doc, testPrint, nullptr);
-    QStringList pages = pdf.PageTexts();
+    QStringList pages = PrintThroughCommand(d.doc, dialogs, testPrint, 1, 1);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("P1S1"));
 }
