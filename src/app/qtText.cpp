@@ -19,3 +19,8 @@ int AppMessageBox(const QString& text, UINT type)
     }
     return AfxMessageBox(s.value_or(std::string()), type);
 }
+
+void ShowUnencodableTextMessage()
+{
+    AppMessageBox(QStringLiteral("入力された文字列には使用できない文字が含まれています。"), MB_OK | MB_ICONEXCLAMATION);
+}

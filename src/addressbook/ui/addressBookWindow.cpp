@@ -22,7 +22,6 @@
 #include "addressbook/ui/sendRecordDialog.h"
 #include "datamode/pageBuild.h"
 #include "app/qtText.h"
-#include "datamode/ui/uiText.h"
 #include "document/penwickDoc.h"
 
 using namespace abui;

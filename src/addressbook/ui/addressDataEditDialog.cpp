@@ -14,7 +14,6 @@
 
 #include "datamode/ui/ruleImageFile.h"
 #include "app/qtText.h"
-#include "datamode/ui/uiText.h"
 #include "platform/services.h"
 
 
@@ -237,7 +236,7 @@ bool CAddressDataEditDialog::ReadControls()
             text = combo->currentText();
         auto cp = ToCp932(text);
         if (!cp) {
-            dataui::ShowUnrepresentableText();
+            ShowUnencodableTextMessage();
             w->setFocus();
             return false;
         }

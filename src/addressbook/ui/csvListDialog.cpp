@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "app/qtText.h"
-#include "datamode/ui/uiText.h"
 
 
 CCsvRowModel::CCsvRowModel(const CCsvImport& import, QObject* parent) : QAbstractTableModel(parent), m_import(import) {}
@@ -124,7 +123,7 @@ void CCSVListDialog::OnImportGroup()
 {
     auto def = ToCp932(m_editColumnDef->text());
     if (!def) {
-        dataui::ShowUnrepresentableText();
+        ShowUnencodableTextMessage();
         m_editColumnDef->setFocus();
         return;
     }

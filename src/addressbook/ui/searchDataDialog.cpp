@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "app/qtText.h"
-#include "datamode/ui/uiText.h"
 
 
 namespace {
@@ -97,7 +96,7 @@ void CSearchDataDialog::OnOK()
     for (int i = 0; i < 5; ++i) {
         auto keyword = ToCp932(m_editKeyword[i]->text());
         if (!keyword) {
-            dataui::ShowUnrepresentableText();
+            ShowUnencodableTextMessage();
             m_editKeyword[i]->setFocus();
             return;
         }
@@ -106,7 +105,7 @@ void CSearchDataDialog::OnOK()
     }
     auto relation = ToCp932(m_comboRelation->currentText());
     if (!relation) {
-        dataui::ShowUnrepresentableText();
+        ShowUnencodableTextMessage();
         m_comboRelation->setFocus();
         return;
     }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "app/qtText.h"
-#include "datamode/ui/uiText.h"
 
 
 CSendRecordDialog::CSendRecordDialog(CHistoryForm& form, QWidget* parent) : QDialog(parent), m_form(form)
@@ -43,7 +42,7 @@ void CSendRecordDialog::OnOK()
     auto subject = ToCp932(m_comboSubject->currentText());
     auto note = ToCp932(m_editNote->text());
     if (!subject || !note) {
-        dataui::ShowUnrepresentableText();
+        ShowUnencodableTextMessage();
         (subject ? static_cast<QWidget*>(m_editNote) : m_comboSubject)->setFocus();
         return;
     }

@@ -11,7 +11,6 @@
 
 #include "app/qtText.h"
 #include "datamode/ui/ruleImageFile.h"
-#include "datamode/ui/uiText.h"
 #include "document/autoReplaceData.h"
 
 namespace dataui {
@@ -124,7 +123,7 @@ bool CAutoReplaceDataDialog::UpdateData(bool saveAndValidate)
     for (size_t i = 0; i < std::size(fields); ++i) {
         std::optional<std::string> text = ToCp932(fields[i].edit->text());
         if (!text) {
-            dataui::ShowUnrepresentableText();
+            ShowUnencodableTextMessage();
             fields[i].edit->setFocus();
             return false;
         }

@@ -17,7 +17,6 @@
 #include "datamode/exchangeImport.h"
 #include "datamode/ui/dataItemModel.h"
 #include "datamode/ui/regionPreview.h"
-#include "datamode/ui/uiText.h"
 #include "document/penwickDoc.h"
 #include "editing/ui/dialogImagePreview.h"
 #include "platform/paths.h"
@@ -143,7 +142,7 @@ bool CLabelDataEditView::UpdateData(bool saveAndValidate)
     }
     std::optional<std::string> text = ToCp932(m_editText->text());
     if (!text) {
-        dataui::ShowUnrepresentableText();
+        ShowUnencodableTextMessage();
         m_editText->setFocus();
         return false;
     }

@@ -1,7 +1,7 @@
 #include "datamode/ui/ruleImageFile.h"
 
 #include "app/pictureFileDialog.h"
-#include "datamode/ui/uiText.h"
+#include "app/qtText.h"
 
 namespace dataui {
 
@@ -14,7 +14,7 @@ std::optional<std::string> ChooseRuleImageFile(QWidget* parent)
         return std::nullopt;
     std::optional<std::string> cp = dlg.GetCp932PathName();
     if (!cp)
-        ShowUnrepresentableText();
+        ShowUnencodableTextMessage();
     return cp;
 }
 

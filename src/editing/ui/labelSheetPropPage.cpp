@@ -18,7 +18,6 @@
 #include "editing/ui/uiText.h"
 #include "platform/cp932.h"
 
-using editui::ToQ;
 
 std::string CLabelSheetPropPage::PaperImageFilter()
 {
@@ -140,7 +139,7 @@ void CLabelSheetPropPage::ShowFields()
     const CLabelSheetPageModel& m = m_model;
     m_pPaperHeight->SetValue(m.m_nPaperHeight);
     m_pPaperWidth->SetValue(m.m_nPaperWidth);
-    m_pPaperImage->setText(ToQ(m.m_strPaperImage));
+    m_pPaperImage->setText(FromCp932(m.m_strPaperImage));
     m_pX->SetValue(m.m_nX);
     m_pY->SetValue(m.m_nY);
     m_pHeight->SetValue(m.m_nHeight);
@@ -204,7 +203,7 @@ void CLabelSheetPropPage::OnOpenImage()
         return;
     if (auto path = choose(this, PaperImageFilter())) {
         m_model.m_strPaperImage = *path;
-        m_pPaperImage->setText(ToQ(*path));
+        m_pPaperImage->setText(FromCp932(*path));
     }
 }
 

@@ -45,7 +45,7 @@ QTableWidget* CTemplatePropPage::MakeList(const QStringList& headers, const std:
 void CTemplatePropPage::SetRowTexts(int row, const std::vector<std::string>& texts)
 {
     for (size_t c = 0; c < texts.size(); ++c) {
-        auto* item = new QTableWidgetItem(editui::ToQ(texts[c]));
+        auto* item = new QTableWidgetItem(FromCp932(texts[c]));
         if (c > 0)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_pList->setItem(row, static_cast<int>(c), item);

@@ -18,7 +18,6 @@
 #include "editing/ui/intEdit.h"
 #include "editing/ui/uiText.h"
 
-using editui::ToQ;
 
 CTextRectPropPage::CTextRectPropPage(CTextRectPageModel& model, QWidget* parent)
     : CTemplatePropPage(parent), m_model(model)
@@ -30,7 +29,7 @@ CTextRectPropPage::CTextRectPropPage(CTextRectPageModel& model, QWidget* parent)
     m_pAttr->setInsertPolicy(QComboBox::NoInsert);
     m_pAttr->setMaxVisibleItems(20);
     for (const std::string& key : TemplateAttributeList())
-        m_pAttr->addItem(ToQ(key));
+        m_pAttr->addItem(FromCp932(key));
     m_pAttr->setCurrentIndex(0);
     m_pLayer = new CIntEdit(1, 10, this);
 
@@ -149,7 +148,7 @@ void CTextRectPropPage::ShowFields()
     const CTextRectPageModel& m = m_model;
     {
         QSignalBlocker block(m_pAttr);
-        QString attr = ToQ(m.m_strAttr);
+        QString attr = FromCp932(m.m_strAttr);
         int index = m_pAttr->findText(attr, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0)
             m_pAttr->setCurrentIndex(index);

@@ -9,23 +9,13 @@
 
 namespace editui {
 
-QString ToQ(const std::string& cp932Text) { return QString::fromStdString(cp932::ToUtf8(cp932Text)); }
-
-std::optional<std::string> FromQ(const QString& text) { return cp932::FromUtf8(text.toStdString()); }
-
-void ShowUnencodableMessage()
-{
-    AfxMessageBox(cp932::FromUtf8("この文字は使用できません。シフトJISで表せる文字を入力してください。").value(),
-                  MB_OK | MB_ICONEXCLAMATION);
-}
-
 bool ReadText(QLineEdit* edit, std::string& out, bool quiet)
 {
-    auto text = FromQ(edit->text());
+    auto text = ToCp932(edit->text());
     if (!text) {
         if (quiet)
             return false;
-        ShowUnencodableMessage();
+        ShowUnencodableTextMessage();
         edit->setFocus();
         edit->selectAll();
         return false;
@@ -39,12 +29,12 @@ namespace {
 // The image-open dialog with its preview.
 std::optional<std::string> DefaultChooseImage(QWidget* parent, const std::string& filter)
 {
-    CPictureFileDialog dlg(true, QString(), QString(), 0, ToQ(filter), parent);
+    CPictureFileDialog dlg(true, QString(), QString(), 0, FromCp932(filter), parent);
     if (dlg.exec() != QDialog::Accepted || dlg.GetPathName().isEmpty())
         return std::nullopt;
     auto stored = dlg.GetCp932PathName();
     if (!stored)
-        ShowUnencodableMessage();
+        ShowUnencodableTextMessage();
     return stored;
 }
 

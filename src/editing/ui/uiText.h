@@ -1,11 +1,12 @@
 #pragma once
-// The screen edge of the editing widgets: cp932 text to and from Qt, and the choosers the pages open.
+// The screen edge of the editing widgets: reading cp932 text from an edit, and the choosers the pages open.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include <QString>
 
+#include "app/qtText.h"
 #include "platform/winTypes.h"
 
 class QLineEdit;
@@ -13,14 +14,9 @@ class QWidget;
 
 namespace editui {
 
-QString ToQ(const std::string& cp932Text);
-// Empty when the text holds a character that cp932 lacks.
-std::optional<std::string> FromQ(const QString& text);
 // Reads an edit as cp932 text. A character cp932 lacks is refused with a message and the focus goes back
 // (a quiet read only refuses).
 bool ReadText(QLineEdit* edit, std::string& out, bool quiet = false);
-// The message for such text.
-void ShowUnencodableMessage();
 
 // The file and colour dialogs the pages open: by default the image-open dialog with its preview and the
 // full colour dialog; tests give scripted answers.

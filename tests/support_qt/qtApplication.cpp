@@ -1,4 +1,4 @@
-// The windows of these tests need one application object for the whole run, and the exchange socket a
+// The widget tests need one application object for the whole run, and the exchange socket a
 // private runtime folder of its own.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ public:
             setenv("XDG_RUNTIME_DIR", made, 1);
         }
         static int argc = 1;
-        static char name[] = "test_app";
+        static char name[] = "penwick_test";
         static char* argv[] = {name, nullptr};
         m_app = new QApplication(argc, argv);
     }
