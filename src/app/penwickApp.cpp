@@ -19,6 +19,7 @@
 #include "datamode/pageBuild.h"
 #include "datamode/ui/autoReplaceDialog.h"
 #include "datamode/ui/labelDataEditView.h"
+#include "editing/ui/editingCommands.h"
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
 
@@ -34,6 +35,7 @@ void RegisterAllCommands()
     CPENWICKApp::RegisterCommands(table);
     CMainFrame::RegisterCommands(table);
     CDocFramework::RegisterCommands(table);
+    RegisterEditingCommands(table);
     // The canvas answers for its own commands.
     table.AddDispatcher<COrvelView>(
         [](COrvelView& v, UINT id) { return v.OnUpdateCommand(static_cast<int>(id)).has_value(); },

@@ -1,0 +1,3 @@
+#include "editing/ui/editingCommands.h"
+
+void RegisterMouseEditingCommands(CCommandTable&) {}
