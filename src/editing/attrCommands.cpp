@@ -24,6 +24,13 @@ LOGFONTA* SelectedFont(CPENWICKDoc& doc)
     return i < 0 ? nullptr : &(*a.font)[i];
 }
 
+// The dialog commands look at the selection before anything else.
+int DialogTarget(CAttrContext& ctx, CRegionArrays& a)
+{
+    int i = Selected(ctx.doc, a);
+    return ctx.dialogs ? i : -1;
+}
+
 const LOGFONTA* SelectedFont(const CPENWICKDoc& doc) { return SelectedFont(const_cast<CPENWICKDoc&>(doc)); }
 
 // The toggles and alignments take the snapshot first, even when nothing is selected.
@@ -113,8 +120,8 @@ void FitRegionToPointSize(RECT& rc, const LOGFONTA& lf, int nPointSize)
 void OnTextFont(CAttrContext& ctx)
 {
     CRegionArrays a;
-    int i = Selected(ctx.doc, a);
-    if (i < 0 || !ctx.dialogs)
+    int i = DialogTarget(ctx, a);
+    if (i < 0)
         return;
     std::optional<CFontChoice> choice = ctx.dialogs->ChooseFont((*a.font)[i]);
     if (!choice)
@@ -133,8 +140,8 @@ void OnTextFont(CAttrContext& ctx)
 void OnTextColor(CAttrContext& ctx)
 {
     CRegionArrays a;
-    int i = Selected(ctx.doc, a);
-    if (i < 0 || !ctx.dialogs)
+    int i = DialogTarget(ctx, a);
+    if (i < 0)
         return;
     if (std::optional<COLORREF> clr = ctx.dialogs->ChooseColor((*a.textColor)[i])) {
         ctx.doc.SaveUndoSnapshot();
@@ -146,8 +153,8 @@ void OnTextColor(CAttrContext& ctx)
 void OnCharacterSpacing(CAttrContext& ctx)
 {
     CRegionArrays a;
-    int i = Selected(ctx.doc, a);
-    if (i < 0 || !ctx.dialogs)
+    int i = DialogTarget(ctx, a);
+    if (i < 0)
         return;
     ctx.doc.SaveUndoSnapshot(); // before the dialog opens
     int n = (*a.charExtra)[i];
@@ -159,8 +166,8 @@ void OnCharacterSpacing(CAttrContext& ctx)
 void OnTextOutline(CAttrContext& ctx)
 {
     CRegionArrays a;
-    int i = Selected(ctx.doc, a);
-    if (i < 0 || !ctx.dialogs)
+    int i = DialogTarget(ctx, a);
+    if (i < 0)
         return;
     int width = (*a.outlineWidth)[i];
     COLORREF clr = (*a.outlineColor)[i];
