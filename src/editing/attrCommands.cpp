@@ -24,14 +24,14 @@ LOGFONTA* SelectedFont(CPENWICKDoc& doc)
     return i < 0 ? nullptr : &(*a.font)[i];
 }
 
+const LOGFONTA* SelectedFont(const CPENWICKDoc& doc) { return SelectedFont(const_cast<CPENWICKDoc&>(doc)); }
+
 // The dialog commands look at the selection before anything else.
 int DialogTarget(CAttrContext& ctx, CRegionArrays& a)
 {
     int i = Selected(ctx.doc, a);
     return ctx.dialogs ? i : -1;
 }
-
-const LOGFONTA* SelectedFont(const CPENWICKDoc& doc) { return SelectedFont(const_cast<CPENWICKDoc&>(doc)); }
 
 // The toggles and alignments take the snapshot first, even when nothing is selected.
 template <class F> void ChangeSelected(CAttrContext& ctx, F&& change)
