@@ -133,6 +133,7 @@ const TextDef kTexts[] = {
     {ID_LINE_CENTER_V, "用紙の上下中央に配置する(&M)", nullptr, nullptr},
     {ID_LINE_SPACE, "等間隔に配置(&I)", nullptr, nullptr},
     {ID_LINE_ALL_SHEETS, "すべてのシートに自動配置(&A)", nullptr, nullptr},
+    {ID_DELETE_ITEM, "削除(&D)", nullptr, nullptr},
     {ID_ADDRESS_BOOK, "住所録(&A)", nullptr, nullptr},
     {ID_ENVIRONMENT_SETTINGS, "環境設定(&S)", nullptr, nullptr},
     {ID_PRINT_SETTINGS, "印刷設定(&P)", nullptr, nullptr},

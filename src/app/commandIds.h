@@ -117,6 +117,9 @@ constexpr UINT ID_LINE_CENTER_V = 363;
 constexpr UINT ID_LINE_SPACE = 350;
 constexpr UINT ID_LINE_ALL_SHEETS = 536;
 
+// The canvas context menu.
+constexpr UINT ID_DELETE_ITEM = 203;
+
 // Data and printing.
 constexpr UINT ID_ADDRESS_BOOK = 301;
 constexpr UINT ID_RELOAD_RESERVATIONS = 391;
