@@ -1,6 +1,8 @@
 #include "editing/ui/attrDialogs.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -183,15 +185,26 @@ std::optional<CFontChoice> FontChoiceFromFont(const QFont& chosen, const LOGFONT
     return c;
 }
 
+void PrepareFontDialog(QFontDialog& dlg, const LOGFONTA& initial)
+{
+    dlg.setOption(QFontDialog::DontUseNativeDialog);
+    dlg.setWindowTitle(QStringLiteral("フォント"));
+    dlg.setCurrentFont(FontFromLogFont(initial));
+    // Underline and strike-out are the commands' own toggles: the dialog offers no effects.
+    for (QCheckBox* box : dlg.findChildren<QCheckBox*>())
+        if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget()))
+            group->hide();
+}
+
 // ---------------------------------------------------------------- the dialogs on screen
 
 std::optional<CFontChoice> CQtAttrDialogs::ChooseFont(const LOGFONTA& initial)
 {
-    bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, FontFromLogFont(initial), m_pParent, QStringLiteral("フォント"));
-    if (!ok)
+    QFontDialog dlg(m_pParent);
+    PrepareFontDialog(dlg, initial);
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoiceFromFont(chosen, initial);
+    return FontChoiceFromFont(dlg.selectedFont(), initial);
 }
 
 std::optional<COLORREF> CQtAttrDialogs::ChooseColor(COLORREF initial)

@@ -9,6 +9,7 @@
 #include "platform/winTypes.h"
 
 class CIntEdit;
+class QFontDialog;
 class QPushButton;
 class QWidget;
 
@@ -64,6 +65,9 @@ QFont FontFromLogFont(const LOGFONTA& lf);
 // (the four Japanese substitutes go back to their Windows names); a vertical face stays vertical.
 // Empty, after the message, when the family name cannot be held in cp932.
 std::optional<CFontChoice> FontChoiceFromFont(const QFont& chosen, const LOGFONTA& initial);
+
+// The font dialog on the region's font, without the effects box.
+void PrepareFontDialog(QFontDialog& dlg, const LOGFONTA& initial);
 
 // The dialogs on screen, parented to the canvas.
 class CQtAttrDialogs : public IAttrDialogs {

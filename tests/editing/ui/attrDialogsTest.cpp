@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QFontDialog>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -113,6 +115,12 @@ TEST(AttrFontChoice, StoredFacesGoThroughTheirSubstitutesAndBack)
         EXPECT_EQ(choice->nPointSize, 105);
     }
     EXPECT_FALSE(FontChoiceFromFont(QFont(QString::fromUtf8("한국어")), lf));
+    QFontDialog dlg;
+    PrepareFontDialog(dlg, lf);
+    dlg.show();
+    EXPECT_FALSE(dlg.findChildren<QCheckBox*>().isEmpty());
+    for (QCheckBox* effect : dlg.findChildren<QCheckBox*>())
+        EXPECT_FALSE(effect->isVisible());
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
 }
 
