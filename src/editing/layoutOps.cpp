@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "editing/selectionRules.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -13,21 +14,8 @@ template <class T> bool InRange(const std::vector<T>& a, int i) { return i >= 0 
 
 void Close(CPENWICKDoc& doc, CDocView* sender)
 {
-    doc.UpdateAllViews(sender, 0);
+    doc.UpdateAllViews(sender, kHintContent);
     doc.SetModifiedFlag(true);
-}
-
-void ClearMultiSelection(CPENWICKDoc& doc)
-{
-    doc.m_apSelRect.clear();
-    doc.m_apSelFont.clear();
-    doc.m_apSelText.clear();
-    doc.m_apSelCharExtra.clear();
-}
-
-std::vector<RECT>& RegionRects(CPENWICKDoc& doc)
-{
-    return doc.m_bTemplateMode ? doc.m_template.m_arcRegion : doc.m_arcRegion;
 }
 
 const RECT& Paper(const CPENWICKDoc& doc) { return doc.m_bTemplateMode ? doc.m_template.m_rcPaper : doc.m_rcPaper; }
@@ -250,7 +238,7 @@ void CenterSheets(CPENWICKDoc& doc, bool horizontally, CDocView* sender)
 
 void CenterRegions(CPENWICKDoc& doc, bool horizontally, CDocView* sender)
 {
-    CenterRects(doc, ListOrSingle(RegionRects(doc), doc.m_apSelRect, doc.m_nSelRegion), horizontally, sender);
+    CenterRects(doc, ListOrSingle(ShownRegionRects(doc), doc.m_apSelRect, doc.m_nSelRegion), horizontally, sender);
 }
 
 void CenterLines(CPENWICKDoc& doc, bool horizontally, CDocView* sender)
@@ -423,9 +411,7 @@ void CopySheetSettingsToAll(CPENWICKDoc& doc, CDocView* sender)
         if constexpr (!std::is_same_v<Elem, RECT>)
             std::fill(a.begin() + 1, a.end(), a[0]);
     });
-    doc.m_nSelSheet = doc.m_nSelRegion = doc.m_nSelRegionRect = -1;
-    ClearMultiSelection(doc);
-    doc.m_nCurSheet = 1;
+    ClearSelectionToFirstSheet(doc);
     Close(doc, sender);
 }
 

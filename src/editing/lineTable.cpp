@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/selectionRules.h"
 #include "platform/numbers.h"
 
 void GenerateLineTable(CPENWICKDoc& doc, const CLineTableSettings& s, POINT corner1, POINT corner2,
@@ -64,6 +65,6 @@ void GenerateLineTable(CPENWICKDoc& doc, const CLineTableSettings& s, POINT corn
                 doc.AddTemplateRegion(TruncToInt(l + j * w + gL), TruncToInt(t - i * h - gT),
                                       TruncToInt(l + (j + 1) * w - gR), TruncToInt(t - (i + 1) * h + gB));
     }
-    doc.UpdateAllViews(sender, 0);
+    doc.UpdateAllViews(sender, kHintContent);
     doc.SetModifiedFlag(true);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/selectionRules.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -65,13 +66,8 @@ bool ApplySheetOrder(CPENWICKDoc& doc, const std::vector<int>& order, CDocView* 
         AfxMessageBox("新しいシートNo.1のシートに文字列編集領域を移動させますか？", MB_YESNO | MB_ICONQUESTION) == IDYES)
         doc.RescaleTemplateRegions(old0, new0);
 
-    doc.m_nSelSheet = doc.m_nSelRegion = doc.m_nSelRegionRect = -1;
-    doc.m_apSelRect.clear();
-    doc.m_apSelFont.clear();
-    doc.m_apSelText.clear();
-    doc.m_apSelCharExtra.clear();
-    doc.m_nCurSheet = 1;
-    doc.UpdateAllViews(sender, 0);
+    ClearSelectionToFirstSheet(doc);
+    doc.UpdateAllViews(sender, kHintContent);
     doc.SetModifiedFlag(true);
     return true;
 }
