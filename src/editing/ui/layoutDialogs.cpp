@@ -274,7 +274,7 @@ CSheetOrderDialog::CSheetOrderDialog(std::vector<RECT> sheets, const RECT& paper
     auto* preview = new CPaintBox(this, [this](QPainter& p) {
         const RECT f = PreviewFrame();
         auto toQ = [](const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); };
-        p.fillRect(toQ(f), Qt::gray);
+        p.fillRect(toQ(f), QColor(128, 128, 128)); // the gray stock brush
         p.fillRect(toQ(MapToPreview(m_order.m_rcPaper, f, m_order.m_rcPaper)), Qt::white);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0, 255, 0), 0));

@@ -108,6 +108,12 @@ template <class D> using DialogRunner = std::function<int(D&)>;
 // table is added. True when it was.
 bool RunLineTableDialog(CPENWICKDoc& doc, POINT start, POINT end, CDocView* sender, QWidget* parent,
                         const DialogRunner<CKeisennHyouDialog>& run = {});
+// The same with the drag as the table tool records it: (start.x, start.y, end.x, end.y), not normalised.
+inline bool RunLineTableDialog(CPENWICKDoc& doc, const RECT& dragged, CDocView* sender, QWidget* parent,
+                               const DialogRunner<CKeisennHyouDialog>& run = {})
+{
+    return RunLineTableDialog(doc, {dragged.left, dragged.top}, {dragged.right, dragged.bottom}, sender, parent, run);
+}
 // Split of the selected template sheet or region.
 bool RunDivideDialog(CPENWICKDoc& doc, bool sheet, CDocView* sender, QWidget* parent,
                      const DialogRunner<CDivideRectDialog>& run = {});
