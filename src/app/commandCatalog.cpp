@@ -128,6 +128,7 @@ const TextDef kTexts[] = {
     {ID_TEXT_ROTATE_CCW, "90度回転（反時計回り）(&L)", "文字列の回転（反時計回り）", nullptr},
     {ID_TEXT_OUTLINE, "縁取り(&H)", nullptr, nullptr},
     {ID_FIND_REPLACE, "検索・置換(&F)", nullptr, nullptr},
+    {ID_IMPORT_TEXT, "文字列の読み込み(&T)", nullptr, nullptr},
     {ID_LINE_ADJUST, "位置・長さ調整(&P)", "罫線の位置・長さ調整", nullptr},
     {ID_LINE_CENTER_H, "用紙の左右中央に配置する(&C)", nullptr, nullptr},
     {ID_LINE_CENTER_V, "用紙の上下中央に配置する(&M)", nullptr, nullptr},

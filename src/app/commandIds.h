@@ -109,6 +109,7 @@ constexpr UINT ID_TEXT_ROTATE_CW = 140;
 constexpr UINT ID_TEXT_ROTATE_CCW = 186;
 constexpr UINT ID_TEXT_OUTLINE = 141;
 constexpr UINT ID_FIND_REPLACE = 409;
+constexpr UINT ID_IMPORT_TEXT = 367; // the canvas context menus only
 
 // Ruled lines.
 constexpr UINT ID_LINE_ADJUST = 217;
