@@ -1,3 +1,123 @@
 #include "editing/ui/editingCommands.h"
 
-void RegisterItemDialogCommands(CCommandTable&) {}
+#include "app/commandIds.h"
+#include "app/commandTable.h"
+#include "canvas/ui/orvelView.h"
+#include "editing/itemDialogs.h"
+#include "editing/ui/positionSizeDialogs.h"
+#include "editing/ui/regionBackDialogs.h"
+#include "editing/ui/sheetBackDialog.h"
+
+namespace {
+
+// After an item attribute changed: the paper area repainted, the side panels told, the document modified.
+void AttributeCommandSequence(COrvelView& view, CPENWICKDoc& doc)
+{
+    const RECT& paper = doc.m_bTemplateMode ? doc.m_template.m_rcPaper : doc.m_rcPaper;
+    view.viewport()->update(view.Mapping().LPtoDP(paper).normalized().adjusted(-1, -1, 1, 1));
+    FinishItemCommand(doc, &view);
+}
+
+// After the sheets or the paper changed: the whole canvas (with its scroll range), then the panels and
+// the modified flag.
+void SheetCommandSequence(COrvelView& view, CPENWICKDoc& doc)
+{
+    view.OnUpdate(nullptr, 0);
+    FinishItemCommand(doc, &view);
+}
+
+void OnRegionBackground(COrvelView& view, CPENWICKDoc& doc)
+{
+    CBGColorDialog dlg(&view);
+    if (!LoadRegionBackground(doc, dlg.m_values))
+        return;
+    dlg.ShowValues();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    StoreRegionBackground(doc, dlg.m_values);
+    AttributeCommandSequence(view, doc);
+}
+
+void OnRegionFrame(COrvelView& view, CPENWICKDoc& doc)
+{
+    CKeisennDialog dlg(&view);
+    if (!LoadRegionFrame(doc, dlg.m_values))
+        return;
+    dlg.ShowValues();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    StoreRegionFrame(doc, dlg.m_values);
+    AttributeCommandSequence(view, doc);
+}
+
+void OnSheetBackground(COrvelView& view, CPENWICKDoc& doc)
+{
+    CLabelSheetOptionDialog dlg(&view);
+    dlg.m_model.LoadFrom(doc);
+    dlg.Start();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.m_model.StoreTo(doc);
+    SheetCommandSequence(view, doc);
+}
+
+void OnRegionPosition(COrvelView& view, CPENWICKDoc& doc)
+{
+    CTextRectDialog dlg(&view);
+    dlg.m_model.LoadFrom(doc);
+    dlg.Start();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.m_model.StoreTo(doc);
+    AttributeCommandSequence(view, doc);
+}
+
+void OnSheetPosition(COrvelView& view, CPENWICKDoc& doc)
+{
+    CLabelSheetDialog dlg(&view);
+    dlg.m_model.LoadFrom(doc);
+    dlg.Start();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.m_model.StoreTo(doc);
+    SheetCommandSequence(view, doc);
+}
+
+void OnLinePosition(COrvelView& view, CPENWICKDoc& doc)
+{
+    CLabelKeisennDialog dlg(&view);
+    dlg.m_model.LoadFrom(doc);
+    dlg.Start();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.m_model.StoreTo(doc);
+    AttributeCommandSequence(view, doc);
+}
+
+void OnUpdateRegionSelected(COrvelView& view, CCmdUI& ui)
+{
+    const CPENWICKDoc* doc = view.GetDocument();
+    ui.Enable(doc && doc->m_nSelRegion != -1);
+}
+
+} // namespace
+
+void RegisterItemDialogCommands(CCommandTable& table)
+{
+    auto onCanvas = [&table](UINT id, void (*f)(COrvelView&, CPENWICKDoc&),
+                             std::function<void(COrvelView&, CCmdUI&)> update = {}) {
+        table.AddHandler<COrvelView>(
+            id,
+            [f](COrvelView& v) {
+                if (CPENWICKDoc* doc = v.GetDocument())
+                    f(v, *doc);
+            },
+            std::move(update));
+    };
+    onCanvas(ID_REGION_BACKGROUND, OnRegionBackground, OnUpdateRegionSelected);
+    onCanvas(ID_REGION_BORDER, OnRegionFrame, OnUpdateRegionSelected);
+    onCanvas(ID_SHEET_BACKGROUND, OnSheetBackground);
+    onCanvas(ID_REGION_ADJUST, OnRegionPosition);
+    onCanvas(ID_SHEET_ADJUST, OnSheetPosition);
+    onCanvas(ID_LINE_ADJUST, OnLinePosition);
+}
