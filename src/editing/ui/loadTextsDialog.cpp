@@ -105,6 +105,11 @@ void CImportTextDialog::timerEvent(QTimerEvent* event)
 
 void CImportTextDialog::accept()
 {
+    // Text cp932 cannot hold is refused while the user can still mend it.
+    if (!ToCp932(m_edit->toPlainText())) {
+        ShowUnencodableTextMessage();
+        return;
+    }
     if (m_nTimer)
         killTimer(m_nTimer);
     m_nTimer = 0;

@@ -180,11 +180,9 @@ void OnImportText(COrvelView& view)
     CImportTextDialog dlg(*doc, CopyImportSelection(*doc), FromCp932(ImportTextInitial(*doc)), &view);
     if (TextFileDialogs().runModal(dlg) != QDialog::Accepted)
         return;
-    std::optional<std::string> text = ToCp932(dlg.m_strText);
-    if (!text) {
-        ShowUnencodableTextMessage();
+    std::optional<std::string> text = ToCp932(dlg.m_strText); // the dialog accepts only text cp932 holds
+    if (!text)
         return;
-    }
     ApplyImportedText(*doc, dlg.Selection(), *text);
     Repaint(view);
 }

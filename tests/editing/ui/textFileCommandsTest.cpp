@@ -110,6 +110,10 @@ TEST_F(TextFileCanvas, LoadTextsEditsTheSelectedRegionsWithMarkers)
     TextFileDialogs().runModal = [&](QDialog& d) {
         auto& dlg = static_cast<CImportTextDialog&>(d);
         initial = dlg.Edit()->toPlainText();
+        dlg.Edit()->setPlainText(QString::fromUtf8("한\nbb"));
+        dlg.accept(); // refused: the dialog stays for the user to mend the text
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(fakes.messages.shown.size(), 2u);
         dlg.Edit()->setPlainText(QString::fromUtf8("あ\nbb"));
         spaces = dlg.m_anSpaces;
         marker = dlg.MarkerRect(0);
