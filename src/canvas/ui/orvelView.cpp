@@ -1,11 +1,14 @@
 #include "canvas/ui/orvelView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "editing/snapTracker.h"
+#include "editing/ui/mouseCanvasEditor.h"
 #include "platform/cp932.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
@@ -40,8 +43,10 @@ COrvelView::COrvelView(CPENWICKDoc* doc, QWidget* parent) : QAbstractScrollArea(
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     horizontalScrollBar()->setRange(0, 0);
     verticalScrollBar()->setRange(0, 0);
-    if (m_pDoc)
+    if (m_pDoc) {
         m_pDoc->AddView(this);
+        m_pMouse = std::make_unique<CMouseCanvasEditor>(*this);
+    }
 }
 
 COrvelView::~COrvelView()
@@ -172,6 +177,8 @@ void COrvelView::paintEvent(QPaintEvent* event)
     request.page = m_pDoc->m_nCurPage;
     request.display = Display();
     RenderPage(p, *m_pDoc, request);
+    if (m_pMouse)
+        m_pMouse->Paint(p);
 }
 
 void COrvelView::resizeEvent(QResizeEvent* event)
@@ -223,12 +230,74 @@ void COrvelView::mouseMoveEvent(QMouseEvent* event)
     UpdateStatusPanes();
 }
 
-void COrvelView::UpdateSnapMarker(QPoint device) { m_ptSnap = Mapping().DPtoLP(device); }
+void COrvelView::OnLButtonDown(QMouseEvent* event)
+{
+    if (m_pMouse)
+        m_pMouse->OnLButtonDown(event);
+}
+
+void COrvelView::OnLButtonUp(QMouseEvent* event)
+{
+    if (m_pMouse)
+        m_pMouse->OnLButtonUp(event);
+}
+
+void COrvelView::OnRButtonDown(QMouseEvent* event)
+{
+    if (m_pMouse)
+        m_pMouse->OnRButtonDown(event);
+}
+
+void COrvelView::OnMouseMove(QMouseEvent* event)
+{
+    if (m_pMouse)
+        m_pMouse->OnMouseMove(event);
+}
+
+void COrvelView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (m_pMouse && m_pMouse->OnEscape())
+            return;
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // Held with the mouse they choose what a click does to ruled lines; they do not scroll.
+        event->ignore();
+        return;
+    default: break;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void COrvelView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_pMouse)
+        m_pMouse->OnContextMenu(event);
+}
+
+void COrvelView::UpdateSnapMarker(QPoint device)
+{
+    CViewMapping map = Mapping();
+    QPoint old = map.LPtoDP(m_ptSnap);
+    POINT p = map.DPtoLP(device);
+    m_ptSnap = {SnapToGrid(m_nGridStep, p.x), SnapToGrid(m_nGridStep, p.y)};
+    QPoint now = map.LPtoDP(m_ptSnap);
+    if (now != old) {
+        viewport()->update(QRect(old, QSize(1, 1)));
+        viewport()->update(QRect(now, QSize(1, 1)));
+    }
+}
 
 std::optional<RECT> COrvelView::SelectionPaneRect() const
 {
     if (!m_pDoc)
         return std::nullopt;
+    if (m_pMouse && m_pMouse->Editor().IsTracking())
+        return m_pMouse->Editor().m_tracker.m_rcSnapped;
     const CPENWICKDoc& d = *m_pDoc;
     const std::vector<RECT>& regions = d.m_bTemplateMode ? d.m_template.m_arcRegion : d.m_arcRegion;
     if (d.m_nSelRegionRect >= 0 && static_cast<size_t>(d.m_nSelRegionRect) < regions.size())

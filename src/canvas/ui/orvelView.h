@@ -7,12 +7,15 @@
 // follows itemBarWanted with the item toolbar. Call OnInitialUpdate once the view is in place.
 #include <QAbstractScrollArea>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "canvas/pageRenderer.h"
 #include "canvas/viewMapping.h"
 #include "document/docView.h"
 #include "document/penwickDoc.h"
+
+class CMouseCanvasEditor;
 
 class COrvelView : public QAbstractScrollArea, public CDocView {
     Q_OBJECT
@@ -151,19 +154,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-    // Hooks of the mouse editing; the view itself only records the mouse position.
-    virtual void OnLButtonDown(QMouseEvent* event) {}
-    virtual void OnLButtonUp(QMouseEvent* event) {}
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    // The mouse editing (tool modes, selection, drags); the view records the mouse position first.
+    virtual void OnLButtonDown(QMouseEvent* event);
+    virtual void OnLButtonUp(QMouseEvent* event);
     virtual void OnLButtonDblClk(QMouseEvent* event) {}
-    virtual void OnRButtonDown(QMouseEvent* event) {}
-    virtual void OnMouseMove(QMouseEvent* event) {}
-    // Refreshes m_ptSnap from a device point; the editing code snaps it to the grid and marks it.
+    virtual void OnRButtonDown(QMouseEvent* event);
+    virtual void OnMouseMove(QMouseEvent* event);
+    // m_ptSnap := the device point in page units snapped to the grid; the marker moves there.
     virtual void UpdateSnapMarker(QPoint device);
-    // The rectangle the selection pane describes (the tracker's once mouse editing draws one); by
-    // default the selected region's, else the selected template sheet's.
+    // The rectangle the selection pane describes: the tracker's snapped one while it drags, else the
+    // selected region's, else the selected template sheet's.
     virtual std::optional<RECT> SelectionPaneRect() const;
 
 private:
+    friend class CMouseCanvasEditor;
     void Repaint();
     void UpdateScrollBars();
     void TurnPage(int page);
@@ -177,4 +184,5 @@ private:
     CPENWICKDoc* m_pDoc;
     QString m_strTemplatePane;
     int m_nShownPage = -1, m_nShownCount = -1, m_nItemBar = -1;
+    std::unique_ptr<CMouseCanvasEditor> m_pMouse;
 };
