@@ -21,6 +21,7 @@ struct Canvas : testing::Test {
     {
         ASSERT_TRUE(doc.OnNewDocument());
         doc.m_bTemplateMode = 1;
+        view.m_nGridStep = 0; // whatever an earlier view left in the profile
         view.resize(500, 700);
         view.show();
         RegisterMouseEditingCommands(table);
@@ -130,6 +131,7 @@ TEST_F(Canvas, AHeldEndKeyMakesADataClickSelectALineAndDoesNotScroll)
 TEST_F(Canvas, TheRubberBandShowsWhileDraggingAndGoesWithTheRelease)
 {
     doc.m_template.m_arcSheet[0] = {0, 0, 10, -10}; // out of the way
+    view.m_nGridStep = 1;
     SetToolMode(doc, kToolDrawSheet);
     Send(QEvent::MouseButtonPress, {500, -500});
     Send(QEvent::MouseMove, {1500, -1500});
