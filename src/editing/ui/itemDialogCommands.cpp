@@ -50,48 +50,34 @@ void OnRegionFrame(COrvelView& view, CPENWICKDoc& doc)
     AttributeCommandSequence(view, doc);
 }
 
+// A dialog on a working copy of the mode's arrays: OK hands the copy back (with the undo snapshot) and
+// runs the closing sequence; Cancel drops it.
+template <class D> void RunCopyDialog(COrvelView& view, CPENWICKDoc& doc, void (*finish)(COrvelView&, CPENWICKDoc&))
+{
+    D dlg(&view);
+    dlg.m_model.LoadFrom(doc);
+    dlg.Start();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.m_model.StoreTo(doc);
+    finish(view, doc);
+}
+
 void OnSheetBackground(COrvelView& view, CPENWICKDoc& doc)
 {
-    CLabelSheetOptionDialog dlg(&view);
-    dlg.m_model.LoadFrom(doc);
-    dlg.Start();
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    dlg.m_model.StoreTo(doc);
-    SheetCommandSequence(view, doc);
+    RunCopyDialog<CLabelSheetOptionDialog>(view, doc, SheetCommandSequence);
 }
-
 void OnRegionPosition(COrvelView& view, CPENWICKDoc& doc)
 {
-    CTextRectDialog dlg(&view);
-    dlg.m_model.LoadFrom(doc);
-    dlg.Start();
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    dlg.m_model.StoreTo(doc);
-    AttributeCommandSequence(view, doc);
+    RunCopyDialog<CTextRectDialog>(view, doc, AttributeCommandSequence);
 }
-
 void OnSheetPosition(COrvelView& view, CPENWICKDoc& doc)
 {
-    CLabelSheetDialog dlg(&view);
-    dlg.m_model.LoadFrom(doc);
-    dlg.Start();
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    dlg.m_model.StoreTo(doc);
-    SheetCommandSequence(view, doc);
+    RunCopyDialog<CLabelSheetDialog>(view, doc, SheetCommandSequence);
 }
-
 void OnLinePosition(COrvelView& view, CPENWICKDoc& doc)
 {
-    CLabelKeisennDialog dlg(&view);
-    dlg.m_model.LoadFrom(doc);
-    dlg.Start();
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    dlg.m_model.StoreTo(doc);
-    AttributeCommandSequence(view, doc);
+    RunCopyDialog<CLabelKeisennDialog>(view, doc, AttributeCommandSequence);
 }
 
 void OnUpdateRegionSelected(COrvelView& view, CCmdUI& ui)

@@ -312,10 +312,7 @@ void CLabelKeisennDialog::OnChange()
 
 void CLabelKeisennDialog::OnChooseColor()
 {
-    auto& choose = editui::Choosers().chooseColor;
-    if (!choose)
-        return;
-    if (auto clr = choose(this, m_model.m_clrLine)) {
+    if (auto clr = ChooseDialogColor(this, m_model.m_clrLine)) {
         m_model.m_clrLine = *clr;
         ShowSwatchColor(m_pSwatch, *clr);
     }

@@ -23,6 +23,18 @@ std::string DialogImageFilter()
     return cp932::FromUtf8("画像ファイル(*.jpg;*.bmp;*.png;*.tif;*.gif)|*.jpg;*.bmp;*.png;*.tif;*.gif||").value();
 }
 
+std::optional<COLORREF> ChooseDialogColor(QWidget* parent, COLORREF initial)
+{
+    auto& choose = editui::Choosers().chooseColor;
+    return choose ? choose(parent, initial) : std::nullopt;
+}
+
+std::optional<std::string> ChooseDialogImage(QWidget* parent)
+{
+    auto& choose = editui::Choosers().chooseImage;
+    return choose ? choose(parent, DialogImageFilter()) : std::nullopt;
+}
+
 QFrame* MakeSwatch(QWidget* parent)
 {
     auto* swatch = new QFrame(parent);
@@ -184,10 +196,7 @@ void CBGColorDialog::Redraw()
 
 void CBGColorDialog::OnChooseBackColor()
 {
-    auto& choose = editui::Choosers().chooseColor;
-    if (!choose)
-        return;
-    if (auto clr = choose(this, m_values.m_clrBack)) {
+    if (auto clr = ChooseDialogColor(this, m_values.m_clrBack)) {
         m_values.m_clrBack = *clr;
         ShowSwatchColor(m_pBackSwatch, *clr);
         Redraw();
@@ -196,10 +205,7 @@ void CBGColorDialog::OnChooseBackColor()
 
 void CBGColorDialog::OnOpenImage()
 {
-    auto& choose = editui::Choosers().chooseImage;
-    if (!choose)
-        return;
-    if (auto path = choose(this, DialogImageFilter())) {
+    if (auto path = ChooseDialogImage(this)) {
         ReadControls(true);
         m_values.m_strImage = *path;
         ShowValues();
@@ -208,10 +214,7 @@ void CBGColorDialog::OnOpenImage()
 
 void CBGColorDialog::OnChooseKeyColor()
 {
-    auto& choose = editui::Choosers().chooseColor;
-    if (!choose)
-        return;
-    if (auto clr = choose(this, m_values.m_clrImageKey)) {
+    if (auto clr = ChooseDialogColor(this, m_values.m_clrImageKey)) {
         m_values.SetImageKey(*clr);
         m_pKeyRGB->setText(FromCp932(m_values.m_strKeyRGB));
         ShowSwatchColor(m_pKeySwatch, *clr);
@@ -332,10 +335,7 @@ void CKeisennDialog::ReadSides()
 
 void CKeisennDialog::OnChooseColor()
 {
-    auto& choose = editui::Choosers().chooseColor;
-    if (!choose)
-        return;
-    if (auto clr = choose(this, m_values.m_clrBorder)) {
+    if (auto clr = ChooseDialogColor(this, m_values.m_clrBorder)) {
         m_values.m_clrBorder = *clr;
         ShowSwatchColor(m_pSwatch, *clr);
     }

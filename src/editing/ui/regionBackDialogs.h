@@ -1,6 +1,7 @@
 #pragma once
 // 背景 and 枠線 of a text region: the fill colour or none, a background image with its transparency and
 // key colour over a live preview; the four frame sides with their width and colour over a side preview.
+#include <optional>
 #include <string>
 
 #include <QCursor>
@@ -25,6 +26,9 @@ QFrame* MakeSwatch(QWidget* parent);
 void ShowSwatchColor(QFrame* swatch, COLORREF clr);
 QDialogButtonBox* MakeOkCancel(QDialog* dlg);
 std::string DialogImageFilter(); // cp932
+// The choosers of editui::Choosers(): empty on cancel.
+std::optional<COLORREF> ChooseDialogColor(QWidget* parent, COLORREF initial);
+std::optional<std::string> ChooseDialogImage(QWidget* parent);
 
 class CBGColorDialog : public QDialog {
     Q_OBJECT

@@ -151,10 +151,7 @@ void CLabelSheetOptionDialog::OnSheetNoEdited()
 
 void CLabelSheetOptionDialog::OnChooseColor()
 {
-    auto& choose = editui::Choosers().chooseColor;
-    if (!choose)
-        return;
-    if (auto clr = choose(this, m_model.ShownColor())) {
+    if (auto clr = ChooseDialogColor(this, m_model.ShownColor())) {
         m_model.SetShownColor(*clr);
         ShowSwatchColor(m_pSwatch, *clr);
         m_pPreview->update();
@@ -163,10 +160,7 @@ void CLabelSheetOptionDialog::OnChooseColor()
 
 void CLabelSheetOptionDialog::OnOpenImage()
 {
-    auto& choose = editui::Choosers().chooseImage;
-    if (!choose)
-        return;
-    if (auto path = choose(this, DialogImageFilter())) {
+    if (auto path = ChooseDialogImage(this)) {
         ReadFields(true);
         m_model.m_strImage = *path;
         ShowFields();
