@@ -101,6 +101,21 @@ std::vector<RECT>* CMouseEditor::DragRects()
     }
 }
 
+void CMouseEditor::SyncTracker()
+{
+    const std::vector<RECT>* rects = nullptr;
+    int i = -1;
+    if (m_doc.m_nSelRegionRect >= 0)
+        rects = &ShownRegionRects(m_doc), i = m_doc.m_nSelRegionRect;
+    else if (m_doc.m_bTemplateMode && m_doc.m_nSelSheet >= 0)
+        rects = &m_doc.m_template.m_arcSheet, i = m_doc.m_nSelSheet;
+    if (!rects || static_cast<size_t>(i) >= rects->size())
+        return;
+    const RECT& r = (*rects)[i];
+    POINT a = m_canvas.ToDevice({r.left, r.top}), b = m_canvas.ToDevice({r.right, r.bottom});
+    m_tracker.m_rect = {a.x, a.y, b.x, b.y};
+}
+
 // ---------------------------------------------------------------- button down
 
 void CMouseEditor::OnLButtonDown(POINT device, const MouseKeys& keys)
@@ -262,6 +277,7 @@ void CMouseEditor::OnMouseMove(POINT device, const MouseKeys& keys)
         m_canvas.Invalidate();
         return;
     }
+    SyncTracker();
     if (!m_doc.m_bTemplateMode) {
         if (keys.LineKey()) {
             MousePageRange page = CurrentPageRange(m_doc);

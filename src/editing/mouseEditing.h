@@ -106,6 +106,9 @@ private:
     int HitLine(const std::vector<POINT>& starts, const std::vector<POINT>& ends, int begin, int end,
                 POINT page) const;
     std::vector<RECT>* DragRects();
+    // The tracker on the selected item as it now lies on the screen (the item may have changed or
+    // the view scrolled since the click).
+    void SyncTracker();
     void FullRepaint();
     void SelectionRepaint();
     void Snap(POINT device);

@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <utility>
 
 #include "app/commandTable.h"
 #include "app/mainFrame.h"
 #include "canvas/pageRenderer.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/selectionRules.h"
+#include "editing/ui/layoutDialogs.h"
 #include "editing/ui/mouseKeyState.h"
 
 namespace {
@@ -20,12 +22,6 @@ namespace {
 // Commands of the canvas's context menus.
 constexpr UINT kDeleteItem = 203;
 constexpr UINT kLoadTexts = 367;
-
-LineTableHandler& LineTable()
-{
-    static LineTableHandler handler;
-    return handler;
-}
 
 POINT Pt(QPoint p) { return {p.x(), p.y()}; }
 QPoint QPt(POINT p) { return {p.x, p.y}; }
@@ -104,8 +100,6 @@ QRect DeviceRect(const RECT& r)
 
 } // namespace
 
-void SetLineTableHandler(LineTableHandler handler) { LineTable() = std::move(handler); }
-
 CMouseCanvasEditor::CMouseCanvasEditor(COrvelView& view) : m_view(view), m_editor(*view.GetDocument(), *this)
 {
     m_editor.m_tracker.m_nHandleSize = kTrackerHandleSize;
@@ -147,6 +141,7 @@ void CMouseCanvasEditor::OnLButtonUp(QMouseEvent* event)
 
 void CMouseCanvasEditor::OnRButtonDown(QMouseEvent* event)
 {
+    m_bRightCancelled = m_editor.IsTracking();
     m_editor.OnRButtonDown(Pt(event->position().toPoint()));
 }
 
@@ -160,7 +155,7 @@ bool CMouseCanvasEditor::OnEscape()
 
 void CMouseCanvasEditor::OnContextMenu(QContextMenuEvent* event)
 {
-    if (m_editor.IsTracking())
+    if (m_editor.IsTracking() || std::exchange(m_bRightCancelled, false))
         return;
     const CPENWICKDoc* doc = m_view.GetDocument();
     auto* frame = dynamic_cast<CMainFrame*>(m_view.window());
@@ -249,6 +244,6 @@ CDocView* CMouseCanvasEditor::Sender() { return &m_view; }
 
 void CMouseCanvasEditor::OnLineTable(const RECT& dragged)
 {
-    if (LineTable())
-        LineTable()(m_view, dragged);
+    if (CPENWICKDoc* doc = m_view.GetDocument(); doc && RunLineTableDialog(*doc, dragged, &m_view, m_view.window()))
+        Invalidate();
 }

@@ -2,7 +2,6 @@
 // The canvas side of mouse editing: Qt's mouse events into the editor, its cursors, capture and
 // repaints onto the view, and the drag feedback drawn over the page.
 #include <QPoint>
-#include <functional>
 
 #include "editing/mouseEditing.h"
 
@@ -48,8 +47,5 @@ private:
     CMouseEditor m_editor;
     bool m_bCapture = false;
     bool m_bCursorSet = false;
+    bool m_bRightCancelled = false; // the right button ended a drag: no context menu for it
 };
-
-// What tool mode 5 does with the dragged rectangle (the ruled-line table); nothing until set.
-using LineTableHandler = std::function<void(COrvelView& view, const RECT& dragged)>;
-void SetLineTableHandler(LineTableHandler handler);
