@@ -4,13 +4,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/commandIds.h"
 #include "app/commandTable.h"
 #include "app/mainFrame.h"
 #include "app/penwickApp.h"
 #include "editing/ui/intEdit.h"
+#include "canvas/ui/orvelView.h"
 #include "editing/ui/layoutDialogs.h"
+#include "editing/ui/mouseCanvasEditor.h"
 #include "editing/ui/uiText.h"
 #include "support/fakes.h"
 #include "uiTestSupport.h"
@@ -177,4 +180,26 @@ TEST(LayoutCommands, RunFromTheFrameOnTheCanvasWithTheirEnabling)
     EXPECT_EQ(t.GetSheetCount(), 1);
     EXPECT_FALSE(state(ID_DELETE_ITEM));
     EXPECT_FALSE(state(ID_SHEET_COPY_SETTINGS));
+}
+
+TEST(LayoutCommands, TheTableToolDragOpensTheTableDialog)
+{
+    ScopedFakes fakes;
+    CPENWICKApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.MainFrame()->OnCmdMsg(ID_TEMPLATE_MODE);
+    CPENWICKDoc& doc = *app.Doc();
+    auto* view = qobject_cast<COrvelView*>(app.MainFrame()->ActiveView());
+    ASSERT_NE(view, nullptr);
+    int lines = doc.m_template.GetLineCount();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dlg = qobject_cast<CKeisennHyouDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            dlg->accept();
+        }
+    });
+    CMouseCanvasEditor(*view).OnLineTable({100, -100, 200, -200});
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(doc.m_template.GetLineCount(), lines + 4);
 }
