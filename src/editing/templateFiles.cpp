@@ -1,6 +1,7 @@
 #include "editing/templateFiles.h"
 
 #include "datamode/pageBuild.h"
+#include "document/penwickDoc.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
 #include "platform/paths.h"
@@ -12,17 +13,10 @@ const char kOpenFailed[] = "ファイルオープン失敗";
 
 std::string TemplateTitleFromPath(const std::string& path)
 {
-    size_t start = 0;
-    for (size_t i = 0; i < path.size(); i = cp932::NextChar(path, i))
-        if (path[i] == '\\' || path[i] == '/')
-            start = i + 1;
-    std::string name = path.substr(start);
-    size_t keep = name.size() >= 4 ? name.size() - 4 : 0;
-    // Never leave half a double-byte character behind.
-    while (keep > 0 && !cp932::IsCharBoundary(name, keep))
-        --keep;
-    name.resize(keep);
-    return name;
+    // The status pane's rule for template names, also for a bare file name.
+    bool hasSeparator = cp932::FindLastAscii(path, '\\') != std::string::npos ||
+                        cp932::FindLastAscii(path, '/') != std::string::npos;
+    return TemplateNameFromPath(hasSeparator ? path : "/" + path);
 }
 
 bool SaveTemplateFile(CPENWICKDoc& doc, const std::string& cp932Path)

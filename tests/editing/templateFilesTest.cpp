@@ -9,12 +9,12 @@ struct TemplateFiles : testing::Test, TextFileDoc {
     std::string Path(const std::string& name) { return *Cp932Path(dir / name); }
 };
 
-TEST(TemplateTitleFromPath, DropsFolderAndTheLastFourCharacters)
+TEST(TemplateTitleFromPath, DropsTheFolderAndAFourByteExtension)
 {
     struct Case {
         std::string path, title;
-    } cases[] = {{"/a/b/tag.kxt", "tag"}, {"/a/x.ab", ""}, {"/a/longer.ab", "longe"}, {"/a/名前です.kxt", "名前です"},
-                 {"/a/あい", ""}, {"/a/xあい", "x"}};
+    } cases[] = {{"/a/b/tag.kxt", "tag"}, {"/a/x.ab", "x.ab"}, {"/a/longer.ab", "longer.ab"},
+                 {"/a/名前です.kxt", "名前です"}, {"/a/あい", "あい"}, {"bare.kxt", "bare"}, {"C:\\表\\ソ.kxt", "ソ"}};
     for (const Case& c : cases)
         EXPECT_EQ(TemplateTitleFromPath(c.path), c.title) << c.path;
 }
