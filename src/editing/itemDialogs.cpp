@@ -38,12 +38,6 @@ int SelectedDialogRegion(const CPENWICKDoc& doc)
     });
 }
 
-void FinishItemCommand(CPENWICKDoc& doc, CDocView* sender)
-{
-    doc.UpdateAllViews(sender, 0);
-    doc.SetModifiedFlag(true);
-}
-
 // ---------------------------------------------------------------- region background
 
 void CBGColorValues::UpdateKeyRGB()

@@ -13,10 +13,6 @@
 // The selected text region of the mode shown when it has an entry in every array a dialog edits; -1 otherwise.
 int SelectedDialogRegion(const CPENWICKDoc& doc);
 
-// The end of every item command: the side panels refresh (the sender, the canvas, repaints itself) and
-// the document is marked modified.
-void FinishItemCommand(CPENWICKDoc& doc, CDocView* sender);
-
 // ---------------------------------------------------------------- 背景 of a text region
 
 struct CBGColorValues {

@@ -4,6 +4,7 @@
 #include "app/commandTable.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/itemDialogs.h"
+#include "editing/ui/attrCanvas.h"
 #include "editing/ui/positionSizeDialogs.h"
 #include "editing/ui/regionBackDialogs.h"
 #include "editing/ui/sheetBackDialog.h"
@@ -11,19 +12,15 @@
 namespace {
 
 // After an item attribute changed: the paper area repainted, the side panels told, the document modified.
-void AttributeCommandSequence(COrvelView& view, CPENWICKDoc& doc)
-{
-    const RECT& paper = doc.m_bTemplateMode ? doc.m_template.m_rcPaper : doc.m_rcPaper;
-    view.viewport()->update(view.Mapping().LPtoDP(paper).normalized().adjusted(-1, -1, 1, 1));
-    FinishItemCommand(doc, &view);
-}
+void AttributeCommandSequence(COrvelView& view, CPENWICKDoc&) { RunAttributeSequence(view); }
 
 // After the sheets or the paper changed: the whole canvas (with its scroll range), then the panels and
 // the modified flag.
 void SheetCommandSequence(COrvelView& view, CPENWICKDoc& doc)
 {
     view.OnUpdate(nullptr, 0);
-    FinishItemCommand(doc, &view);
+    doc.UpdateAllViews(&view, 0);
+    doc.SetModifiedFlag(true);
 }
 
 void OnRegionBackground(COrvelView& view, CPENWICKDoc& doc)
@@ -80,10 +77,10 @@ void OnLinePosition(COrvelView& view, CPENWICKDoc& doc)
     RunCopyDialog<CLabelKeisennDialog>(view, doc, AttributeCommandSequence);
 }
 
-void OnUpdateRegionSelected(COrvelView& view, CCmdUI& ui)
+void OnUpdateSelectedRegionCommand(COrvelView& view, CCmdUI& ui)
 {
     const CPENWICKDoc* doc = view.GetDocument();
-    ui.Enable(doc && doc->m_nSelRegion != -1);
+    ui.Enable(doc && OnUpdateRegionSelected(*doc).enabled);
 }
 
 } // namespace
@@ -100,8 +97,8 @@ void RegisterItemDialogCommands(CCommandTable& table)
             },
             std::move(update));
     };
-    onCanvas(ID_REGION_BACKGROUND, OnRegionBackground, OnUpdateRegionSelected);
-    onCanvas(ID_REGION_BORDER, OnRegionFrame, OnUpdateRegionSelected);
+    onCanvas(ID_REGION_BACKGROUND, OnRegionBackground, OnUpdateSelectedRegionCommand);
+    onCanvas(ID_REGION_BORDER, OnRegionFrame, OnUpdateSelectedRegionCommand);
     onCanvas(ID_SHEET_BACKGROUND, OnSheetBackground);
     onCanvas(ID_REGION_ADJUST, OnRegionPosition);
     onCanvas(ID_SHEET_ADJUST, OnSheetPosition);
