@@ -6,7 +6,6 @@
 #include "editing/layoutOps.h"
 #include "editing/ui/editingCommands.h"
 #include "editing/ui/layoutDialogs.h"
-#include "editing/ui/mouseCanvasEditor.h"
 
 namespace {
 
@@ -78,12 +77,6 @@ void RegisterLayoutCommands(CCommandTable& table)
              layout::CanCopySheetSettings);
     OnCanvas(table, ID_SHEET_ORDER, [](COrvelView& v, CPENWICKDoc& doc) { RunSheetOrderDialog(doc, &v, v.window()); },
              layout::CanCopySheetSettings);
-    // The drag of the table tool ends in the table dialog; on Cancel the canvas only repaints.
-    SetLineTableHandler([](COrvelView& v, const RECT& dragged) {
-        if (CPENWICKDoc* doc = v.GetDocument())
-            RunLineTableDialog(*doc, dragged, &v, v.window());
-        v.viewport()->update();
-    });
     OnCanvas(table, ID_DELETE_ITEM, [](COrvelView& v, CPENWICKDoc& doc) { layout::DeleteItem(doc, &v); },
              layout::CanDeleteItem);
 }
