@@ -45,30 +45,30 @@ TEST_F(Tracker, HitCodesFollowTheDrawnHandles)
     EXPECT_EQ(t.HitTest({0, 0}), CSnapRectTracker::hitMiddle);
 }
 
-TEST_F(Tracker, AMoveLandsLeftAndTopOnTheGridAndKeepsAnOddSize)
+TEST_F(Tracker, DraggedEdgesLandOnTheGridAndTheOthersStay)
 {
-    Prepare({13, -7, 48, -42}, 1);
-    ASSERT_TRUE(t.BeginTrack({30, 25}));
-    t.TrackTo({52, 41});
-    ASSERT_TRUE(t.EndTrack({53, 42}));
-    EXPECT_EQ(t.m_rcSnapped, (RECT{40, -20, 75, -55}));
-}
-
-TEST_F(Tracker, TheTopHandleChangesOnlyTheTopWhateverTheSidewaysMove)
-{
-    Prepare({100, -100, 200, -160}, 1);
-    ASSERT_TRUE(t.BeginTrack({150, 101}));
-    t.TrackTo({181, 77});
-    EXPECT_TRUE(t.EndTrack({181, 77}));
-    EXPECT_EQ(t.m_rcSnapped, (RECT{100, -80, 200, -160}));
-}
-
-TEST_F(Tracker, WithoutGridTheEdgeFollowsTheMouse)
-{
-    Prepare({100, -100, 200, -160}, 0);
-    ASSERT_TRUE(t.BeginTrack({199, 159}));
-    EXPECT_TRUE(t.EndTrack({233, 171}));
-    EXPECT_EQ(t.m_rcSnapped, (RECT{100, -100, 234, -172}));
+    struct Case {
+        const char* what;
+        RECT item;
+        int grid;
+        POINT from, via, to;
+        RECT want;
+    } cases[] = {
+        // A move puts left and top on grid lines and keeps a size that is not a multiple of the grid.
+        {"move", {13, -7, 48, -42}, 1, {30, 25}, {52, 41}, {53, 42}, {40, -20, 75, -55}},
+        // The top handle changes only the top, whatever the sideways movement.
+        {"top", {100, -100, 200, -160}, 1, {150, 101}, {181, 77}, {181, 77}, {100, -80, 200, -160}},
+        // Without a grid the edges follow the mouse.
+        {"corner", {100, -100, 200, -160}, 0, {199, 159}, {233, 171}, {233, 171}, {100, -100, 234, -172}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare(c.item, c.grid);
+        ASSERT_TRUE(t.BeginTrack(c.from));
+        t.TrackTo(c.via);
+        EXPECT_TRUE(t.EndTrack(c.to));
+        EXPECT_EQ(t.m_rcSnapped, c.want);
+    }
 }
 
 TEST_F(Tracker, NoMovementOrACancelChangesNothing)
