@@ -129,6 +129,8 @@ void CPENWICKApp::ExitInstance()
     m_recent.WriteList();
     // The views first, then the document (which keeps its zoom in the profile), then the services.
     m_pMainFrame.reset();
+    // A panel replaced by a mode switch is deleted later; it must go while the document it names exists.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_pFramework.reset();
     m_pDoc.reset();
     m_services.reset();
