@@ -115,16 +115,25 @@ void CAddressBookModel::OnAddressFileOpen()
 
 std::string CAddressBookModel::CsvExportText() const
 {
-    std::string text = CsvHeaderLine() + "\r\n";
+    std::string text = CsvHeaderLine() + "\n";
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
         for (int c = 0; c < kListColumnCount; ++c) {
             if (c)
                 text += ',';
             text += CsvField(CellText(row, c));
         }
-        text += "\r\n";
+        text += '\n';
     }
-    return text;
+    // The file is text: every line feed, also one inside a field, becomes CR LF. LF is never a cp932
+    // trail byte, so the byte search is exact.
+    std::string out;
+    out.reserve(text.size() + m_rows.size() + 1);
+    for (char ch : text) {
+        if (ch == '\n')
+            out += '\r';
+        out += ch;
+    }
+    return out;
 }
 
 void CAddressBookModel::OnCsvExport()

@@ -101,7 +101,11 @@ TEST_F(FilesTest, CsvExportWritesTheListAsShown)
     auto path = File("list.csv");
     ui.files = {path};
     model.OnCsvExport();
-    EXPECT_EQ(Bytes(path), CsvHeaderLine() + "\r\n");
+    EXPECT_EQ(Bytes(path), "登録番号,氏名,敬称,フリガナ,郵便番号,住所1,住所2,住所3,関係,電話番号1,電話番号2,携帯電話1,"
+                           "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,"
+                           "会社,会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,"
+                           "会社E-メール,会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,"
+                           "備考2,画像\r\n");
 
     CAddressData& g = Group(0);
     AddTestRecord(g, "A-1", J("甲"), "1970/05/20");
@@ -110,6 +114,7 @@ TEST_F(FilesTest, CsvExportWritesTheListAsShown)
     g.m_astrAddress1[1] = J("東京都千代田区1,2");
     g.m_astrNote1[1] = "say \"hi\"";
     g.m_astrImage[0] = "/a,b.png";
+    g.m_astrNote2[0] = "a\nb"; // a line feed inside a field is written as CR LF too
     ShowTab(0);
     model.OnRecordColumnClick(1); // 乙 (0x89 0xB3) sorts before 甲 (0x8D 0x62)
     auto line = [](std::map<int, std::string> fields) {
@@ -123,7 +128,7 @@ TEST_F(FilesTest, CsvExportWritesTheListAsShown)
     EXPECT_EQ(Bytes(path), CsvHeaderLine() + "\r\n" +
                                line({{0, "A-2"}, {1, J("乙")}, {5, J("\"東京都千代田区1,2\"")}, {21, "7"},
                                      {44, "say \"hi\""}}) +
-                               line({{0, "A-1"}, {1, J("甲")}, {20, "1970/05/20"}, {21, "54"}, {46, "\"/a,b.png\""}}));
+                               line({{0, "A-1"}, {1, J("甲")}, {20, "1970/05/20"}, {21, "54"}, {45, "a\r\nb"}, {46, "\"/a,b.png\""}}));
     EXPECT_FALSE(doc.IsModified());
 
     ui.files = {File("no-such-dir/list.csv")};
