@@ -81,6 +81,33 @@ CLabelSheetTemplate SampleTemplate(int sheets, int regions, int lines)
     return t;
 }
 
+// Gives every array a length of its own and records the order in which the stream must hold them, with
+// the element size (0 for strings), so that a walk over the bytes pins the order and the element forms.
+struct ArrayLayout {
+    std::vector<std::pair<size_t, size_t>> arrays;
+    template <class T>
+    void operator()(std::vector<T>& v)
+    {
+        v.assign(arrays.size() + 1, T{});
+        Again(v);
+    }
+    template <class T>
+    void Again(const std::vector<T>& v)
+    {
+        arrays.push_back({v.size(), std::is_same_v<T, std::string> ? 0 : sizeof(T)});
+    }
+    // Walks the arrays from off (empty strings take their one length byte) and returns where they end.
+    size_t Walk(const std::vector<uint8_t>& b, size_t off) const
+    {
+        for (size_t k = 0; k < arrays.size(); ++k) {
+            auto [n, size] = arrays[k];
+            EXPECT_EQ(b.at(off) | (b.at(off + 1) << 8), static_cast<int>(n)) << "array " << k + 1;
+            off += 2 + n * (size ? size : 1);
+        }
+        return off;
+    }
+};
+
 } // namespace
 
 TEST(RecordStreams, EmptyGroupAndRuleTable)
@@ -120,6 +147,35 @@ TEST(RecordStreams, OneRecordFillsTheRecordColumnsOnly)
     EXPECT_EQ(back.m_astrName, g.m_astrName);
 }
 
+TEST(RecordStreams, ColumnsInTheirStoredOrder)
+{
+    CAddressData g;
+    ArrayLayout a;
+    a(g.m_astrRegNo), a(g.m_astrPostalCode), a(g.m_astrAddress1), a(g.m_astrAddress2), a(g.m_astrAddress3);
+    a(g.m_astrName), a(g.m_astrHonorific), a(g.m_astrKana), a(g.m_astrRelation), a(g.m_astrJointName1);
+    a(g.m_astrJointHonorific1), a(g.m_astrJointName2), a(g.m_astrJointHonorific2), a(g.m_astrJointName3);
+    a(g.m_astrJointHonorific3), a(g.m_astrJointName4), a(g.m_astrJointHonorific4), a(g.m_astrJointName5);
+    a(g.m_astrJointHonorific5), a(g.m_astrPhone1), a(g.m_astrPhone2), a(g.m_astrMobile1), a(g.m_astrMobile2);
+    a(g.m_astrFax), a(g.m_astrEmail1), a(g.m_astrEmail2), a(g.m_astrMobileMail1), a(g.m_astrMobileMail2);
+    a(g.m_astrUrl), a(g.m_astrCompanyPostalCode), a(g.m_astrSex), a(g.m_astrBirthday), a(g.m_astrAge);
+    a(g.m_astrSpare1), a(g.m_astrNote1), a(g.m_astrNote2), a(g.m_astrImage), a(g.m_astrSpare2), a(g.m_astrSpare3);
+    a(g.m_astrSpare4), a(g.m_astrCompany), a(g.m_astrCompanyAddress1), a(g.m_astrCompanyAddress2);
+    a(g.m_astrCompanyAddress3), a(g.m_astrDepartment), a(g.m_astrPosition), a(g.m_astrCompanyPhone1);
+    a(g.m_astrCompanyPhone2), a(g.m_astrCompanyFax), a(g.m_astrCompanyEmail), a(g.m_astrCompanyUrl);
+    a(g.m_anPrintReserved), a(g.m_astrHistoryRegNo), a(g.m_astrHistorySubject), a(g.m_astrHistoryDate);
+    a(g.m_astrHistoryNote);
+    ASSERT_EQ(a.arrays.size(), 56u);
+    auto bytes = Store(g);
+    EXPECT_EQ(a.Walk(bytes, 0), bytes.size());
+
+    CAutoReplaceData r;
+    ArrayLayout b;
+    b(r.m_abEnabled), b(r.m_astrAttr), b(r.m_astrSearch), b(r.m_astrMin), b(r.m_astrMax), b(r.m_astrReplace);
+    b(r.m_astrNotFound), b(r.m_aclrText), b(r.m_abKeepText), b(r.m_aclrBack), b(r.m_abKeepBack), b(r.m_astrImage);
+    bytes = Store(r);
+    EXPECT_EQ(b.Walk(bytes, 0), bytes.size());
+}
+
 TEST(RecordStreams, GroupWithUnequalColumnsIsRefusedAndTheLiveGroupKept)
 {
     CAddressData bad;
@@ -147,6 +203,38 @@ TEST(TemplateStream, ResetTemplateBytes)
     EXPECT_EQ(IntAt(b, 17 + 24), 1);
     for (size_t i = 45; i < b.size(); ++i)
         EXPECT_EQ(b[i], 0) << i;
+}
+
+TEST(TemplateStream, ArraysInTheirStoredOrderAndForms)
+{
+    CLabelSheetTemplate t;
+    t.Reset();
+    t.m_rcPaper = {1, 2, 3, 4};
+    t.m_strPaperImage = "p";
+    t.m_bVerticalRegions = 11, t.m_bPrintSheetFrame = 12, t.m_bRoundSheets = 13, t.m_bPrintLines = 14;
+    t.m_nSpare1 = 15, t.m_nSpare2 = 16, t.m_nSpare3 = 17;
+    ArrayLayout a;
+    a(t.m_arcSheet), a(t.m_arcRegion), a(t.m_aptLineStart), a(t.m_aptLineEnd), a(t.m_anLineWidth), a(t.m_aclrLine);
+    a(t.m_astrRegionAttr), a(t.m_alfRegionFont), a(t.m_aclrRegionText), a.Again(t.m_arcRegion);
+    a(t.m_anRegionAlign), a(t.m_anRegionOutlineWidth), a(t.m_aclrRegionOutline), a(t.m_aclrRegionBack);
+    a(t.m_abRegionNoBack), a(t.m_astrRegionImage), a(t.m_anRegionSpare1), a(t.m_aRegionBorderSides);
+    a(t.m_anRegionBorderWidth), a(t.m_aclrRegionBorder), a(t.m_anRegionLayer), a(t.m_anRegionSpare2);
+    a(t.m_aclrSheetBack), a(t.m_astrSheetImage), a(t.m_anSheetSpare1), a(t.m_anSheetBleedX), a(t.m_anSheetBleedY);
+    a(t.m_abSheetImageAspect), a(t.m_anSheetImageAngle), a(t.m_anRegionImageAngle), a(t.m_anRegionCharExtra);
+    a(t.m_anRegionSpare3), a(t.m_aclrRegionImageKey), a(t.m_abRegionImageKey), a(t.m_abSheetEllipse);
+    a(t.m_anSheetImageTransparency), a(t.m_astrSheetSpare), a(t.m_anSheetSpare2), a(t.m_anRegionImageTransparency);
+    a(t.m_astrRegionSpare), a(t.m_abRegionEllipse), a(t.m_arcSpare1), a(t.m_arcSpare2), a(t.m_anSpare3);
+    a(t.m_arcSpare4), a(t.m_arcSpare5), a(t.m_anSpare6);
+    ASSERT_EQ(a.arrays.size(), 47u);
+
+    auto b = Store(t);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(IntAt(b, 4 * i), i + 1);
+    EXPECT_EQ(b[16], 1);
+    EXPECT_EQ(b[17], 'p');
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(IntAt(b, 18 + 4 * i), 11 + i);
+    EXPECT_EQ(a.Walk(b, 18 + 28), b.size());
 }
 
 TEST(TemplateStream, RoundTripAndTheSecondRegionCopyWins)
@@ -226,6 +314,59 @@ TEST(DocumentStream, RoundTripKeepsEveryStoredMember)
     EXPECT_EQ(back.m_anSheetSpare1.size(), back.m_arcSheet.size());
     EXPECT_EQ(back.m_bLoaded, 1);
     EXPECT_EQ(back.m_nSelRegion, -1);
+}
+
+TEST(DocumentStream, ScalarsArraysTemplateAndGroupsInTheirStoredOrder)
+{
+    ScopedFakes fakes;
+    CPENWICKDoc doc;
+    doc.OnNewDocument();
+    doc.DeleteContents();
+    doc.m_nLayoutRows = 1, doc.m_nLayoutCols = 2, doc.m_nCurSheet = 3;
+    doc.m_strTemplateName = "kx";
+    doc.m_rcPaper = {4, 5, 6, 7};
+    doc.m_bPrintSheetFrame = 11, doc.m_nSpare2 = 12, doc.m_bAllSheets = 13, doc.m_nSpare3 = 14;
+    doc.m_bVerticalRegions = 15, doc.m_bRoundSheets = 16, doc.m_bPrintLines = 17, doc.m_nSpare1 = 18;
+    doc.m_nSender = 19, doc.m_nPrintStart = 20;
+    ArrayLayout a;
+    a(doc.m_astrRegionText), a(doc.m_arcSheet), a(doc.m_alfRegionFont), a(doc.m_aclrRegionText), a(doc.m_arcRegion);
+    a(doc.m_anRegionAlign), a(doc.m_anRegionOutlineWidth), a(doc.m_aclrRegionOutline), a(doc.m_aptLineStart);
+    a(doc.m_aptLineEnd), a(doc.m_anLineWidth), a(doc.m_aclrLine), a(doc.m_aclrRegionBack), a(doc.m_abRegionNoBack);
+    a(doc.m_astrRegionImage), a(doc.m_aRegionBorderSides), a(doc.m_anRegionBorderWidth), a(doc.m_aclrRegionBorder);
+    a(doc.m_anRegionLayer), a(doc.m_anRegionSheet), a(doc.m_aclrSheetBack), a(doc.m_astrSheetImage);
+    a(doc.m_anSheetBleedX), a(doc.m_anSheetBleedY), a(doc.m_abSheetImageAspect), a(doc.m_anRegionSpare2);
+    a(doc.m_anSheetImageAngle), a(doc.m_anRegionImageAngle), a(doc.m_anRegionCharExtra), a(doc.m_anRegionSpare3);
+    a(doc.m_aclrRegionImageKey), a(doc.m_abRegionImageKey), a(doc.m_anSheetLayoutCols), a(doc.m_anSheetLayoutRows);
+    a(doc.m_anLayoutSheet), a(doc.m_abSheetEllipse), a(doc.m_anSheetImageTransparency), a(doc.m_astrSheetSpare);
+    a(doc.m_anSheetSpare2), a(doc.m_anRegionImageTransparency), a(doc.m_astrRegionSpare), a(doc.m_abRegionEllipse);
+    a(doc.m_astrRegionAttr), a(doc.m_arcSpare1), a(doc.m_arcSpare2), a(doc.m_anSpare3), a(doc.m_arcSpare4);
+    a(doc.m_arcSpare5), a(doc.m_anSpare6);
+    ASSERT_EQ(a.arrays.size(), 49u);
+    doc.m_template = SampleTemplate(1, 1, 1);
+    for (int g : {0, 7, 19}) {
+        for (int r = 0; r <= g; ++r)
+            doc.m_groups[g].AppendEmptyRecord();
+    }
+
+    CArchive ar;
+    doc.SerializeContent(ar);
+    const auto& b = ar.Bytes();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(IntAt(b, 4 * i), i + 1);
+    EXPECT_EQ(b[12], 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(IntAt(b, 15 + 4 * i), 4 + i);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(IntAt(b, 31 + 4 * i), 11 + i);
+    size_t off = a.Walk(b, 71);
+
+    // Then the template and the twenty groups, each in its own stream form and nothing between them.
+    std::vector<uint8_t> rest = Store(doc.m_template);
+    for (auto& g : doc.m_groups) {
+        auto one = Store(g);
+        rest.insert(rest.end(), one.begin(), one.end());
+    }
+    EXPECT_EQ(std::vector<uint8_t>(b.begin() + static_cast<std::ptrdiff_t>(off), b.end()), rest);
 }
 
 TEST(DocumentStream, DamagedFilesAreErrorsAndNothingHalfReadSurvives)
