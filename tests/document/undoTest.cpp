@@ -107,6 +107,9 @@ TEST_F(Undo, AShorterSnapshotReplacesALongerOneWhole)
     auto small = Stream(doc);
     Change("x");
     EXPECT_LT(fs::file_size(dir / "KXUZETmpFile.dat"), longSize);
+    // Bytes of an older, longer content after the stream (as a file written without truncation keeps
+    // them) are never read.
+    std::ofstream(dir / "KXUZETmpFile.dat", std::ios::binary | std::ios::app) << std::string("\xFF\xFF\x01junk", 7);
     doc.OnEditUndo();
     EXPECT_EQ(Stream(doc), small);
 }
@@ -213,6 +216,16 @@ TEST_F(Undo, RulesRoundTripAndEmptyOrDamagedFilesChangeNothing)
     CArchive loaded;
     rules.Serialize(loaded);
     EXPECT_EQ(loaded.Bytes(), saved.Bytes());
+
+    // Stale bytes after the stream are not read.
+    std::vector<uint8_t> stale = saved.Bytes();
+    stale.insert(stale.end(), {0x05, 0x00, 0xFF, 0xFF});
+    ASSERT_TRUE(WriteFileAtomic(dir / "KXUARDFile.dat", stale));
+    rules.RemoveAll();
+    doc.LoadAutoReplaceRules();
+    CArchive withStale;
+    rules.Serialize(withStale);
+    EXPECT_EQ(withStale.Bytes(), saved.Bytes());
 
     // A file cut inside its columns keeps the whole previous table.
     std::vector<uint8_t> cut(saved.Bytes().begin(), saved.Bytes().end() - 6);
