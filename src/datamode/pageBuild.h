@@ -43,8 +43,8 @@ void BuildDataPages(CPENWICKDoc& doc);
 
 // ---- steps of the build ----
 
-// The print start position the build uses: m_nPrintStart when it is a sheet of the page (1 .. S),
-// otherwise 1.
+// The print start position the build uses: m_nPrintStart when it lies in 1 .. 10000 (a start beyond
+// the page leaves whole pages blank), otherwise 1.
 int EffectivePrintStart(const CPENWICKDoc& doc);
 // Appends nStart - 1 blank entries (empty texts, flag 1) to the print list; returns their number.
 int AddStartBlanks(CPENWICKDoc& doc, int nStart);

@@ -6,6 +6,7 @@
 #include "dataDoc.h"
 #include "datamode/fieldMerge.h"
 #include "datamode/pageBuild.h"
+#include "editing/templatePages.h"
 
 namespace {
 
@@ -313,6 +314,37 @@ TEST_F(FieldMerge, ImageKeySetsThePathAndFitsOnlyWithARecord)
     // 400 x 30 fitted to a square image: 30 wide, centred.
     EXPECT_EQ(doc.m_arcRegion[0], (RECT{10 + 185, placed.top, 10 + 185 + 30, placed.bottom}));
     EXPECT_EQ(doc.m_astrRegionImage[1], "") << "an empty column removes the image";
+}
+
+TEST_F(FieldMerge, SenderImageKeySetsThePathAndFitsInEveryVariant)
+{
+    fakes.images.sizes["logo.png"] = {100, 100};
+    doc.m_bFitImageAspect = 1;
+    AddRecord(kSenderGroup, {{36, "logo.png"}}, 0);
+    // 400 x 30 fitted to a square image: 30 wide, centred.
+    const auto expectFitted = [&](const char* variant) {
+        EXPECT_EQ(Text(0, 0), "") << variant;
+        EXPECT_EQ(doc.m_astrRegionImage[0], "logo.png") << variant;
+        EXPECT_EQ(doc.m_arcRegion[0], (RECT{10 + 185, -10, 10 + 185 + 30, -40})) << variant;
+    };
+    SetTemplate(2, {"画像(S)"});
+    FillWithoutRecipients(doc);
+    expectFitted("no-record fill");
+    SetTemplate(2, {"画像(S)"});
+    BuildDataPages(doc);
+    expectFitted("empty-list merge");
+    SetTemplate(2, {"画像(S)"});
+    AddRecord(0, {{36, "other.png"}});
+    BuildDataPages(doc);
+    expectFitted("record merge");
+}
+
+TEST(FieldKeys, AttributeBoxOffersExactlyTheMergedKeys)
+{
+    // A key offered in the box but spelt differently in the merge would print as free text.
+    std::vector<std::string> expected{std::string()};
+    expected.insert(expected.end(), FieldKeyNames().begin(), FieldKeyNames().end());
+    EXPECT_EQ(TemplateAttributeList(), expected);
 }
 
 TEST_F(FieldMerge, NothingHappensWithoutTemplateSheetsOrRegions)
