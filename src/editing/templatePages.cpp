@@ -1,5 +1,7 @@
 #include "editing/templatePages.h"
 
+#include "datamode/fieldMerge.h"
+
 #include "platform/cp932.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
@@ -21,27 +23,12 @@ void FieldsFromRect(const RECT& rc, int32_t& x, int32_t& y, int32_t& height, int
     width = rc.right - rc.left;
 }
 
+// An empty entry, then every field key in the order the merge knows them.
 std::vector<std::string> BuildAttributeList()
 {
-    static const char* const names[] = {
-        "登録番号", "氏名", "敬称", "フリガナ", "郵便番号", "郵1", "郵2", "郵3", "郵4", "郵5", "郵6", "郵7",
-        "住所1", "住所2", "住所3", "関係", "電話番号1", "電話番号2", "携帯電話1", "携帯電話2", "FAX",
-        "E-メール1", "E-メール2", "携帯電話メール1", "携帯電話メール2", "URL", "性別", "生年月日", "年齢",
-        "会社", "会社郵便番号", "会社郵1", "会社郵2", "会社郵3", "会社郵4", "会社郵5", "会社郵6", "会社郵7",
-        "会社住所1", "会社住所2", "会社住所3", "部署", "役職", "会社電話1", "会社電話2", "会社FAX",
-        "会社E-メール", "会社URL", "連名1", "敬称1", "連名2", "敬称2", "連名3", "敬称3", "連名4", "敬称4",
-        "連名5", "敬称5", "備考1", "備考2", "画像",
-    };
-    static const char* const automatic[] = {
-        "日付1(A)", "日付2(A)", "年(A)", "月(A)", "日(A)", "画像(A)", "画像ファイル名(A)", "シートNo.(A)", "ページNo.(A)",
-    };
     std::vector<std::string> list{std::string()};
-    for (const char* n : names)
-        list.push_back(std::string(n) + "(R)");
-    for (const char* n : names)
-        list.push_back(std::string(n) + "(S)");
-    for (const char* a : automatic)
-        list.emplace_back(a);
+    const auto& keys = FieldKeyNames();
+    list.insert(list.end(), keys.begin(), keys.end());
     return list;
 }
 
