@@ -142,10 +142,26 @@ bool CPENWICKDocStored::IsConsistent() const
 
 // ---------------------------------------------------------------- construction
 
+// The print offsets and environment settings live in the profile, not in the document file.
+static void ReadProfileSettings(CPENWICKDoc& doc)
+{
+    const CProfile& profile = AppProfile();
+    doc.m_nPosX = profile.GetProfileInt(kProfileSection, "PosX", 0);
+    doc.m_nPosY = profile.GetProfileInt(kProfileSection, "PosY", 0);
+    doc.m_bKanjiDigits = profile.GetProfileInt(kProfileSection, "NTJ", 1);
+    doc.m_nOverflowTemplate = profile.GetProfileInt(kProfileSection, "TROT", 0);
+    doc.m_nOverflowData = profile.GetProfileInt(kProfileSection, "TROD", 0);
+    doc.m_bFitNewRegion = profile.GetProfileInt(kProfileSection, "ARS", 1);
+    doc.m_bFitImageAspect = profile.GetProfileInt(kProfileSection, "ARP", 1);
+}
+
 CPENWICKDoc::CPENWICKDoc()
 {
     m_nToolMode = 0;
     m_nZoom = std::clamp(AppProfile().GetProfileInt(kProfileSection, "BN", 1), 0, 5);
+    // A document opened at start-up never passes through OnNewDocument: it must still use the
+    // saved print offsets and settings.
+    ReadProfileSettings(*this);
 }
 
 CPENWICKDoc::~CPENWICKDoc()
@@ -282,14 +298,7 @@ bool CPENWICKDoc::OnNewDocument()
 
     SetBlankA4Template();
 
-    const CProfile& profile = AppProfile();
-    m_nPosX = profile.GetProfileInt(kProfileSection, "PosX", 0);
-    m_nPosY = profile.GetProfileInt(kProfileSection, "PosY", 0);
-    m_bKanjiDigits = profile.GetProfileInt(kProfileSection, "NTJ", 1);
-    m_nOverflowTemplate = profile.GetProfileInt(kProfileSection, "TROT", 0);
-    m_nOverflowData = profile.GetProfileInt(kProfileSection, "TROD", 0);
-    m_bFitNewRegion = profile.GetProfileInt(kProfileSection, "ARS", 1);
-    m_bFitImageAspect = profile.GetProfileInt(kProfileSection, "ARP", 1);
+    ReadProfileSettings(*this);
 
     m_bPrintSheetFrame = 0;
     m_bAllSheets = 1;

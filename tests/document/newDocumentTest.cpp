@@ -82,6 +82,29 @@ TEST_F(NewDocument, SettingsComeFromTheProfile)
     EXPECT_EQ(doc.m_nZoom, 5); // kept within the zoom table
 }
 
+// Opening a file named on the command line skips OnNewDocument: the saved settings still hold.
+TEST_F(NewDocument, DocumentOpenedWithoutANewOneKeepsTheSavedSettings)
+{
+    auto path = WorkDir() / "saved.kxd";
+    EnsureDir(WorkDir());
+    std::string error;
+    {
+        CPENWICKDoc writer;
+        writer.OnNewDocument();
+        ASSERT_TRUE(writer.WriteDocumentFile(path, error)) << error;
+    }
+    profile.WriteProfileInt("KX", "PosX", 35);
+    profile.WriteProfileInt("KX", "PosY", -20);
+    profile.WriteProfileInt("KX", "TROD", 1);
+    profile.WriteProfileInt("KX", "ARS", 0);
+    CPENWICKDoc doc;
+    ASSERT_TRUE(doc.ReadDocumentFile(path, error)) << error;
+    EXPECT_EQ(doc.m_nPosX, 35);
+    EXPECT_EQ(doc.m_nPosY, -20);
+    EXPECT_EQ(doc.m_nOverflowData, 1);
+    EXPECT_EQ(doc.m_bFitNewRegion, 0);
+}
+
 TEST_F(NewDocument, DefaultTemplateIsPlacedOnEverySheet)
 {
     auto path = WriteTemplateFile("labels12.kxt", 12, 3);
