@@ -86,7 +86,8 @@ public:
     bool IsTracking() const { return m_tracker.IsTracking(); }
 
     POINT m_ptLineStart{}, m_ptLineEnd{};
-    POINT m_ptRButton{};
+    // Page units of the last right click (the paste position); far off the paper until the first one.
+    POINT m_ptRButton{-100000, 100000};
     CSnapRectTracker m_tracker;
 
 private:

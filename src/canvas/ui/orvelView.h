@@ -20,6 +20,8 @@ class CMouseCanvasEditor;
 class COrvelView : public QAbstractScrollArea, public CDocView {
     Q_OBJECT
 public:
+    // Page units of the last right click on the canvas, kept by the mouse editing.
+    POINT RButtonPoint() const;
     // Command identifiers: menu 表示(&V), the page toolbar and the grid submenu of 編集(&E).
     enum CommandId : int {
         ID_VIEW_EDIT_MODE = 228,

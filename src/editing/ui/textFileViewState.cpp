@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include "app/mainFrame.h"
 #include "app/qtText.h"
@@ -37,12 +36,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto* me = static_cast<QMouseEvent*>(event);
-            if (me->button() == Qt::RightButton)
-                if (COrvelView* view = CanvasOf(watched); view && view->viewport() == watched)
-                    CTextFileViewState::For(*view).m_ptRButton = view->Mapping().DPtoLP(me->position().toPoint());
-        } else if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
             bool copy = ke->matches(QKeySequence::Copy), paste = ke->matches(QKeySequence::Paste);
             if (copy || paste)
@@ -224,7 +218,7 @@ bool OnUpdatePasteDataRegion(COrvelView& view)
         return false;
     CViewMapping map = view.Mapping();
     QRect paper = map.LPtoDP(doc->m_rcPaper).normalized();
-    return paper.contains(map.LPtoDP(CTextFileViewState::For(view).m_ptRButton));
+    return paper.contains(map.LPtoDP(view.RButtonPoint()));
 }
 
 void OnCopyDataRegion(COrvelView& view)
@@ -236,6 +230,6 @@ void OnCopyDataRegion(COrvelView& view)
 void OnPasteDataRegion(COrvelView& view)
 {
     CTextFileViewState& state = CTextFileViewState::For(view);
-    if (CPENWICKDoc* doc = view.GetDocument(); doc && PasteDataRegion(*doc, state.m_clipboard, state.m_ptRButton, &view))
+    if (CPENWICKDoc* doc = view.GetDocument(); doc && PasteDataRegion(*doc, state.m_clipboard, view.RButtonPoint(), &view))
         Repaint(view);
 }

@@ -27,8 +27,6 @@ public:
 
     CFindReplaceState m_find;
     CRegionClipboard m_clipboard;
-    // Page units of the last right click; far off the paper until the first one.
-    POINT m_ptRButton{-100000, 100000};
 
     // The handler of the find dialog's action codes.
     void OnFindReplace(int action);

@@ -171,7 +171,7 @@ TEST_F(TextFileCanvas, CopyAndPasteKeysOfDataModeAtTheLastRightClick)
     ASSERT_TRUE(OnUpdatePasteDataRegion(view));
     Key(QKeySequence::Paste);
     ASSERT_EQ(doc.GetTextRegionCount(), 7);
-    const POINT at = CTextFileViewState::For(view).m_ptRButton;
+    const POINT at = view.RButtonPoint();
     EXPECT_EQ(doc.m_arcRegion[6].left, at.x);
     EXPECT_EQ(doc.m_arcRegion[6].top, at.y);
     EXPECT_EQ(doc.m_astrRegionText[6], "1-1");
