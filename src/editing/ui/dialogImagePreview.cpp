@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "app/pictureFileDialog.h"
 #include "canvas/imageCache.h"
 #include "platform/numbers.h"
 
@@ -13,20 +14,8 @@ QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValu
 
 } // namespace
 
-QRect PlacePreviewImage(const QRect& box, int w, int h)
-{
-    const int l = box.left(), t = box.top(), B = box.width(), E = box.height();
-    if (w <= 0 || h <= 0)
-        return {};
-    if (w > B || h > E) {
-        int d = TruncToInt(static_cast<double>(E) * w / h); // width at the full box height
-        int c = TruncToInt(static_cast<double>(B) * h / w); // height at the full box width
-        if (B < d)
-            return {l, t + (E - c) / 2, B, c};
-        return {l + (B - d) / 2, t, d, E};
-    }
-    return {l + (B - w) / 2, t + (E - h) / 2, w, h};
-}
+// The same placement as the image-open dialog's preview.
+QRect PlacePreviewImage(const QRect& box, int w, int h) { return CPictureFileDialog::PreviewRect(box, w, h); }
 
 void DrawDialogImagePreview(QPainter& painter, const QRect& box, bool noBack, COLORREF back, const CPreviewImage& image)
 {
