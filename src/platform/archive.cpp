@@ -77,8 +77,11 @@ std::string Utf16ToCp932Lossy(const std::u16string& text)
         return *whole;
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
+        // A surrogate pair is one character; an unpaired surrogate is one '?' and the unit after it
+        // stays a character of its own.
         size_t n = 1;
-        if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size())
+        if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF)
             n = 2;
         auto one = cp932::FromUtf16(text.substr(i, n));
         out += one ? *one : std::string("?");

@@ -58,26 +58,29 @@ void CProfile::Reload()
     }
 }
 
-std::string CProfile::GetProfileString(const std::string& section, const std::string& key,
-                                       const std::string& defaultValue) const
+const std::string* CProfile::FindValue(const std::string& section, const std::string& key) const
 {
     for (const auto& [name, entries] : m_sections) {
         if (!SameKey(name, section))
             continue;
         for (const auto& [k, v] : entries)
             if (SameKey(k, key))
-                return v;
+                return &v;
     }
-    return defaultValue;
+    return nullptr;
+}
+
+std::string CProfile::GetProfileString(const std::string& section, const std::string& key,
+                                       const std::string& defaultValue) const
+{
+    const std::string* v = FindValue(section, key);
+    return v ? *v : defaultValue;
 }
 
 int CProfile::GetProfileInt(const std::string& section, const std::string& key, int defaultValue) const
 {
-    const std::string missing("\x01");
-    std::string v = GetProfileString(section, key, missing);
-    if (v == missing)
-        return defaultValue;
-    return CrtAtoi(v);
+    const std::string* v = FindValue(section, key);
+    return v ? CrtAtoi(*v) : defaultValue;
 }
 
 bool CProfile::WriteProfileString(const std::string& section, const std::string& key, const std::string& value)

@@ -22,6 +22,8 @@ public:
 
 private:
     bool Flush();
+    // The stored value, or null when the section has no such key.
+    const std::string* FindValue(const std::string& section, const std::string& key) const;
 
     std::filesystem::path m_path;
     // Sections and keys in file order; lookups are case-insensitive as in the original profile.

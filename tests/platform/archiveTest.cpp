@@ -73,6 +73,30 @@ TEST(Archive, ReadsUtf16StringsAsCp932)
     EXPECT_EQ(s, J("あA漢"));
 }
 
+TEST(Archive, AnUnpairedSurrogateBecomesOneQuestionMark)
+{
+    struct Case {
+        std::vector<char16_t> units;
+        std::string expected;
+    } cases[] = {
+        {{0xD800, u'A'}, "?A"},          // high surrogate before a plain unit
+        {{0xDC00, u'B'}, "?B"},          // low surrogate alone
+        {{u'C', 0xD800}, "C?"},          // high surrogate at the end
+        {{0xD842, 0xDF9F, u'D'}, "?D"},  // a valid pair cp932 lacks: one character
+        {{0xD800, 0xD800, 0xDC00}, "??"} // the second high surrogate pairs with the low one
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = {0xFF, 0xFE, 0xFF, static_cast<uint8_t>(c.units.size())};
+        for (char16_t u : c.units)
+            bytes.push_back(static_cast<uint8_t>(u & 0xFF)), bytes.push_back(static_cast<uint8_t>(u >> 8));
+        CArchive in(bytes);
+        std::string s;
+        in >> s;
+        EXPECT_EQ(s, c.expected) << c.expected;
+        EXPECT_EQ(in.Remaining(), 0u);
+    }
+}
+
 TEST(Archive, ReadsLongerLengthFormsAndStopsAtNul)
 {
     // 0xFF 0xFFFF then a 4-byte length of 3; the body holds a NUL after one byte.

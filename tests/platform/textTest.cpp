@@ -88,3 +88,16 @@ TEST(Profile, ReadsWritesAndSurvivesAReload)
     EXPECT_EQ(again.GetProfileString("Recent File List", "File1"), "ab");
     std::filesystem::remove_all(dir);
 }
+
+TEST(Profile, AValueOfByte01IsAValueNotAMissingKey)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("penwick-profile01-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    CProfile p(dir / "penwick.ini");
+    ASSERT_TRUE(p.WriteProfileString("KX", "BN", "\x01"));
+    CProfile again(dir / "penwick.ini");
+    EXPECT_EQ(again.GetProfileString("KX", "BN", "d"), "\x01");
+    EXPECT_EQ(again.GetProfileInt("KX", "BN", 7), 0);
+    EXPECT_EQ(again.GetProfileInt("KX", "other", 7), 7);
+    std::filesystem::remove_all(dir);
+}
