@@ -337,7 +337,9 @@ void CMainFrame::OnDataMode()
 {
     CPENWICKDoc& doc = *m_pDoc;
     // Rebuilding the page in data mode throws away what the user did there: keep it for undo.
-    if (m_leftKind == PaneKind::dataPanel && doc.m_template.GetSheetCount() > 0)
+    // A page too large to place is refused without a snapshot.
+    if (m_leftKind == PaneKind::dataPanel && doc.m_template.GetSheetCount() > 0 &&
+        CPENWICKDoc::PlacedItemCount(doc.m_template, 1) <= kMaxPageItems)
         doc.SaveUndoSnapshot();
     if (!EnterDataMode(doc))
         return;

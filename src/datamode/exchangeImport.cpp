@@ -1,5 +1,6 @@
 #include "datamode/exchangeImport.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "document/penwickDoc.h"
@@ -21,20 +22,34 @@ std::filesystem::path ExchangeFilePath(const CPENWICKDoc& doc)
     return dir / kExchangeFileName;
 }
 
-bool ReadExchangeStrings(const std::filesystem::path& file, std::vector<std::string>& strings)
+bool ReadExchangeStrings(const std::filesystem::path& file, std::vector<std::string>& strings, size_t nKeep)
 {
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes(file, bytes))
         return false;
     try {
         CArchive ar(std::move(bytes));
-        std::vector<std::string> read;
-        SerializeArray(ar, read);
+        const size_t n = ar.ReadCount();
+        // Every string takes at least its one-byte prefix.
+        if (n > ar.Remaining())
+            return false;
+        // Strings past nKeep are read, so that a short file still fails, but not kept.
+        std::vector<std::string> read(std::min(n, nKeep));
+        std::string skipped;
+        for (size_t i = 0; i < n; ++i)
+            ar >> (i < read.size() ? read[i] : skipped);
         strings = std::move(read);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+size_t SheetRegionCapacity(const CPENWICKDoc& doc, int nSheet)
+{
+    if (!doc.m_bAllSheets)
+        return doc.m_arcRegion.size();
+    return static_cast<size_t>(std::count(doc.m_anLayoutSheet.begin(), doc.m_anLayoutSheet.end(), nSheet));
 }
 
 void ReplaceSheetTexts(CPENWICKDoc& doc, int nSheet, const std::vector<std::string>& strings)
@@ -69,9 +84,11 @@ void ReplaceSheetTexts(CPENWICKDoc& doc, int nSheet, const std::vector<std::stri
             }
     }
 
-    // One block in file order, as inserting each string at the same index from the last one would give.
-    doc.InsertDefaultRegions(insertAt, static_cast<int>(strings.size()), nSheet);
-    for (size_t k = 0; k < strings.size(); ++k)
+    // One block in file order, as inserting each string at the same index from the last one would give;
+    // the strings the realignment below would remove are not inserted at all.
+    const size_t n = std::min(strings.size(), SheetRegionCapacity(doc, nSheet));
+    doc.InsertDefaultRegions(insertAt, static_cast<int>(n), nSheet);
+    for (size_t k = 0; k < n; ++k)
         doc.m_astrRegionText[static_cast<size_t>(insertAt) + k] = strings[k];
 
     if (doc.m_bAllSheets)
@@ -96,7 +113,7 @@ ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem:
 
     // Read first, so that a file that cannot be read leaves the document and the undo state alone.
     std::vector<std::string> strings;
-    if (!ReadExchangeStrings(file, strings)) {
+    if (!ReadExchangeStrings(file, strings, SheetRegionCapacity(doc, sheet))) {
         AfxMessageBox(kCannotReceive, MB_OK);
         return ExchangeImportResult::failed;
     }

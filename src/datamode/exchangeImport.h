@@ -1,6 +1,7 @@
 #pragma once
 // The exchange file another program leaves in the work directory: one string array in the archive
 // encoding, no header. Command 184 replaces the texts of the current sheet by its strings.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,12 +11,18 @@ class CPENWICKDoc;
 // The exchange file of the document's work directory (the program's work directory when unset).
 std::filesystem::path ExchangeFilePath(const CPENWICKDoc& doc);
 
-// Reads the whole string array; false when the file is missing, unreadable or ends early.
-// Bytes after the array are not read.
-bool ReadExchangeStrings(const std::filesystem::path& file, std::vector<std::string>& strings);
+// Reads the whole string array, keeping its first nKeep strings; false when the file is missing,
+// unreadable or ends early. Bytes after the array are not read.
+bool ReadExchangeStrings(const std::filesystem::path& file, std::vector<std::string>& strings,
+                         size_t nKeep = SIZE_MAX);
 
-// Replaces the data regions of sheet nSheet by one default region per string, in the given order,
-// then realigns the sheet with its slots (or the single-sheet grid). Clears the selection.
+// The number of regions sheet nSheet keeps after a realignment: its slots, or in single-sheet mode the
+// region rectangles.
+size_t SheetRegionCapacity(const CPENWICKDoc& doc, int nSheet);
+
+// Replaces the data regions of sheet nSheet by one default region per string, in the given order, as
+// far as the sheet has room (SheetRegionCapacity), then realigns the sheet with its slots (or the
+// single-sheet grid). Clears the selection.
 void ReplaceSheetTexts(CPENWICKDoc& doc, int nSheet, const std::vector<std::string>& strings);
 
 enum class ExchangeImportResult { imported, cancelled, failed };

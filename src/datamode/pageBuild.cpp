@@ -26,6 +26,24 @@ int EffectivePrintStart(const CPENWICKDoc& doc)
     return start >= 1 && start <= kMaxPrintStart ? start : 1;
 }
 
+int64_t CountPrintListEntries(const CPENWICKDoc& doc, int nStart)
+{
+    int64_t n = std::max(nStart - 1, 0);
+    for (int g = 0; g < kSenderGroup; ++g) {
+        const CAddressData& group = doc.m_groups[g];
+        const auto flags = group.m_anPrintReserved.begin();
+        n += std::count_if(flags, flags + CommonRecordLength(group), [](int32_t f) { return f != 0; });
+    }
+    return n;
+}
+
+bool CheckBuildSize(const CPENWICKDoc& doc, const CLabelSheetTemplate& t, int nStart)
+{
+    const int64_t S = t.GetSheetCount(), T = CountPrintListEntries(doc, nStart);
+    const int64_t pages = S > 0 ? std::max<int64_t>(1, T / S + (T % S != 0 ? 1 : 0)) : 1;
+    return CPENWICKDoc::CheckPlacedSize(t, pages);
+}
+
 int AddStartBlanks(CPENWICKDoc& doc, int nStart)
 {
     if (nStart - 1 <= 0)
@@ -141,8 +159,10 @@ int ClearReservations(CAddressData& group)
     return static_cast<int>(group.m_anPrintReserved.size());
 }
 
-void BuildDataPages(CPENWICKDoc& doc)
+bool BuildDataPages(CPENWICKDoc& doc)
 {
+    if (!CheckBuildSize(doc, doc.m_template, EffectivePrintStart(doc)))
+        return false;
     CWaitDialog& wait = doc.m_wndWait;
     wait.m_nCur = 0;
     wait.m_nTotal = 0;
@@ -168,42 +188,49 @@ void BuildDataPages(CPENWICKDoc& doc)
     doc.m_nCurPage = 1;
     doc.UpdateAllViews(nullptr, 0);
     doc.SetModifiedFlag(true);
+    return true;
 }
 
-void RebuildOnePage(CPENWICKDoc& doc)
+bool RebuildOnePage(CPENWICKDoc& doc)
 {
-    doc.PlaceTemplate();
+    if (!doc.PlaceTemplate())
+        return false;
     doc.ResetRegionSelection();
+    return true;
 }
 
-void RebuildDataPages(CPENWICKDoc& doc)
+bool RebuildDataPages(CPENWICKDoc& doc)
 {
+    // Checked before the snapshot, so that a refusal leaves the undo state alone too.
+    if (!CheckBuildSize(doc, doc.m_template, EffectivePrintStart(doc)))
+        return false;
     doc.SaveUndoSnapshot();
     RebuildOnePage(doc);
     BuildDataPages(doc);
     doc.UpdateAllViews(nullptr, 0);
     doc.SetModifiedFlag(true);
+    return true;
 }
 
 bool OnAddressBook(CPENWICKDoc& doc, const std::function<int()>& runWindow)
 {
     if (!runWindow || runWindow() != IDOK)
         return false;
-    RebuildDataPages(doc);
-    return true;
+    return RebuildDataPages(doc);
 }
 
 bool OnReloadReservations(CPENWICKDoc& doc)
 {
     if (AfxMessageBox("印刷予約データをリロードします。よろしいですか？", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
-    RebuildDataPages(doc);
-    return true;
+    return RebuildDataPages(doc);
 }
 
 bool OnClearReservations(CPENWICKDoc& doc)
 {
     if (AfxMessageBox("すべての印刷予約データをクリアします。よろしいですか？", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return false;
+    if (!CPENWICKDoc::CheckPlacedSize(doc.m_template, 1))
         return false;
     doc.SaveUndoSnapshot();
     for (int g = 0; g < kSenderGroup; ++g)
@@ -223,7 +250,8 @@ bool EnterDataMode(CPENWICKDoc& doc)
         AfxMessageBox("シートは必ず1つ以上設定してください。");
         return false;
     }
-    doc.PlaceTemplate();
+    if (!doc.PlaceTemplate())
+        return false;
     doc.ResetSelection();
     doc.m_nCurSheet = 1;
     doc.m_bTemplateMode = 0;

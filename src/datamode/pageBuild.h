@@ -24,7 +24,7 @@ bool OnReloadReservations(CPENWICKDoc& doc);
 bool OnClearReservations(CPENWICKDoc& doc);
 
 // The document's side of entering data mode: refuses a template without sheets with a message
-// (false); otherwise places the template on every sheet, clears the selection, fills sender, automatic
+// (false), and so a page beyond the document size limit; otherwise places the template on every sheet, clears the selection, fills sender, automatic
 // and free-text keys without recipients, clears the template-mode flag, the tool and add-item modes and
 // marks the document modified. No undo snapshot. The caller swaps in the data panel.
 bool EnterDataMode(CPENWICKDoc& doc);
@@ -32,20 +32,28 @@ bool EnterDataMode(CPENWICKDoc& doc);
 // ---- the rebuild ----
 
 // Undo snapshot, one page from the template (RebuildOnePage), BuildDataPages, views updated, modified.
-void RebuildDataPages(CPENWICKDoc& doc);
+// Pages beyond the document size limit are refused first with a message: false, nothing changed.
+bool RebuildDataPages(CPENWICKDoc& doc);
 // One page from the template with the first sheet's regions placed on every sheet, texts empty, the
 // region selection cleared. The first half of every rebuild; the sheet-template open uses it too.
-void RebuildOnePage(CPENWICKDoc& doc);
+// false, with a message and nothing changed, when the page would pass the document size limit.
+bool RebuildOnePage(CPENWICKDoc& doc);
 // Builds the pages from one page made from the template: print list, copies of the page, merge,
 // rules, clearing of the positions without an entry; then page 1, views updated, document modified.
-// Shows the progress window meanwhile. Takes no undo snapshot.
-void BuildDataPages(CPENWICKDoc& doc);
+// Shows the progress window meanwhile. Takes no undo snapshot. false, with a message and nothing
+// changed, when the pages would pass the document size limit.
+bool BuildDataPages(CPENWICKDoc& doc);
+// true when a build from template t with print start nStart (as EffectivePrintStart takes it) and the
+// document's reservations stays within the document size limit; tells the user otherwise.
+bool CheckBuildSize(const CPENWICKDoc& doc, const CLabelSheetTemplate& t, int nStart);
 
 // ---- steps of the build ----
 
 // The print start position the build uses: m_nPrintStart when it lies in 1 .. 10000 (a start beyond
 // the page leaves whole pages blank), otherwise 1.
 int EffectivePrintStart(const CPENWICKDoc& doc);
+// The print-list entries a build makes: nStart - 1 blanks and the reserved records of the 19 index groups.
+int64_t CountPrintListEntries(const CPENWICKDoc& doc, int nStart);
 // Appends nStart - 1 blank entries (empty texts, flag 1) to the print list; returns their number.
 int AddStartBlanks(CPENWICKDoc& doc, int nStart);
 // Appends the reserved records of a group (flag not 0, copied with its flag) to the print list.

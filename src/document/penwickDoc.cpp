@@ -347,8 +347,13 @@ void CPENWICKDoc::LoadDefaultTemplate()
         ApplyTemplate();
         return;
     }
+    if (!PlaceTemplate()) {
+        // Refused as too large (the user was told): the blank page, as for a damaged template.
+        SetBlankA4Template();
+        ApplyTemplate();
+        return;
+    }
     m_strTemplateName = TemplateNameFromPath(stf);
-    PlaceTemplate();
 }
 
 std::string TemplateNameFromPath(const std::string& path)
@@ -588,16 +593,38 @@ void CPENWICKDoc::PlaceTemplateRegions(const RECT& rcFirst, const RECT& rcTarget
     SetModifiedFlag();
 }
 
-void CPENWICKDoc::PlaceTemplate()
+int64_t CPENWICKDoc::PlacedItemCount(const CLabelSheetTemplate& t, int64_t nPages)
 {
+    // Without a sheet the page still carries the template's regions, on sheet 1.
+    const int64_t sheets = t.GetSheetCount();
+    const int64_t page = sheets + std::max<int64_t>(sheets, 1) * t.GetRegionCount() + t.GetLineCount();
+    if (page > kMaxPageItems)
+        return page;
+    return page * std::clamp<int64_t>(nPages, 0, kMaxPageItems + 1);
+}
+
+bool CPENWICKDoc::CheckPlacedSize(const CLabelSheetTemplate& t, int64_t nPages)
+{
+    if (PlacedItemCount(t, nPages) <= kMaxPageItems)
+        return true;
+    AfxMessageBox("ページのデータが大きすぎるため処理できません。\n"
+                  "シート、文字列編集領域、罫線は合わせて200000個までです。",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool CPENWICKDoc::PlaceTemplate()
+{
+    if (!CheckPlacedSize(m_template, 1))
+        return false;
     ApplyTemplate();
     m_arcPlaced.clear();
     int sheets = m_template.GetSheetCount();
     for (int i = 0; i < sheets; ++i)
         PlaceTemplateRegions(m_template.m_arcSheet[0], m_template.m_arcSheet[i], i + 1);
     m_arcRegion = m_arcPlaced;
-    for (int j = 1; j <= sheets; ++j)
-        AddSheetTextRegions(j);
+    AddAllSheetTextRegions(sheets);
+    return true;
 }
 
 void CPENWICKDoc::ResetSheetAttributes()
@@ -624,6 +651,30 @@ void CPENWICKDoc::ResetSheetAttributes()
     m_anSheetImageTransparency.assign(n, 0);
     m_astrSheetSpare.assign(n, std::string());
     m_anSheetSpare2.assign(n, 0);
+}
+
+void CPENWICKDoc::AddAllSheetTextRegions(int nSheets)
+{
+    // A sheet whose regions already match its slots is left as it is, so only the others need the
+    // per-sheet pass, each of which counts the whole document.
+    if (nSheets <= 0)
+        return;
+    std::vector<int64_t> excess(static_cast<size_t>(nSheets) + 1);
+    auto recount = [&] {
+        std::fill(excess.begin(), excess.end(), 0);
+        for (int32_t s : m_anLayoutSheet)
+            if (s >= 1 && s <= nSheets)
+                --excess[static_cast<size_t>(s)];
+        for (int32_t s : m_anRegionSheet)
+            if (s >= 1 && s <= nSheets)
+                ++excess[static_cast<size_t>(s)];
+    };
+    recount();
+    for (int j = 1; j <= nSheets; ++j)
+        if (excess[static_cast<size_t>(j)] != 0) {
+            AddSheetTextRegions(j);
+            recount();
+        }
 }
 
 void CPENWICKDoc::AddSheetTextRegions(int nSheet)

@@ -12,6 +12,10 @@
 #include "document/waitDialog.h"
 #include "platform/archive.h"
 
+// A placement or a page build that would make more sheets, text regions and ruled lines together than
+// this is refused: far above any real job (500 labels of 30 regions), far below exhausting the machine.
+inline constexpr int64_t kMaxPageItems = 200000;
+
 // The members that the document file stores. Loading fills a scratch copy of these and moves it in
 // only when the whole file was read and every array family agrees.
 struct CPENWICKDocStored {
@@ -194,10 +198,18 @@ public:
     // ---- placement ----
     void ApplyTemplate();
     void PlaceTemplateRegions(const RECT& rcFirst, const RECT& rcTarget, int nSheet);
-    // ApplyTemplate, then the regions of the first sheet mapped onto every sheet.
-    void PlaceTemplate();
+    // ApplyTemplate, then the regions of the first sheet mapped onto every sheet. Refuses a page beyond
+    // kMaxPageItems with a message and false, changing nothing.
+    bool PlaceTemplate();
+    // Sheets, text regions and ruled lines of nPages pages placed from template t (more than
+    // kMaxPageItems is only told as kMaxPageItems + 1 or more).
+    static int64_t PlacedItemCount(const CLabelSheetTemplate& t, int64_t nPages);
+    // true when nPages pages placed from template t stay within kMaxPageItems; tells the user otherwise.
+    static bool CheckPlacedSize(const CLabelSheetTemplate& t, int64_t nPages);
     void ResetSheetAttributes();
     void AddSheetTextRegions(int nSheet);
+    // AddSheetTextRegions for sheets 1 to nSheets; one counting pass when every sheet already matches.
+    void AddAllSheetTextRegions(int nSheets);
     // Inserts count default data regions of the given sheet at index (text empty or as given);
     // nothing when index lies outside 0 to the region count.
     void InsertDefaultRegions(int index, int count, int nSheet, const std::string& text = {});

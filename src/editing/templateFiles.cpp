@@ -49,6 +49,9 @@ bool OpenTemplateFile(CPENWICKDoc& doc, const std::string& cp932Path, CDocView* 
         AfxMessageBox(kOpenFailed);
         return false;
     }
+    // The pages it would make are checked before anything is taken over (print start 1, as below).
+    if (!CheckBuildSize(doc, read, 1))
+        return false;
     doc.m_template = std::move(read);
     doc.m_strTemplateName = TemplateTitleFromPath(cp932Path);
 

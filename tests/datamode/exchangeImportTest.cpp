@@ -198,3 +198,25 @@ TEST_F(ExchangeImport, ReadsTheStringArrayAlone)
     EXPECT_FALSE(ReadExchangeStrings(file, strings));
     EXPECT_EQ(strings.size(), 3u) << "a failed read leaves the output alone";
 }
+
+TEST_F(ExchangeImport, AMillionStringsKeepOnlyWhatTheSheetHolds)
+{
+    // The count 1,000,000, the string "a", then 999,999 empty strings: about 1 MB.
+    std::vector<uint8_t> bytes = {0xFF, 0xFF, 0x40, 0x42, 0x0F, 0x00, 0x01, 'a'};
+    bytes.resize(bytes.size() + 999999, 0);
+    WriteBytes(bytes);
+    std::vector<std::string> strings;
+    ASSERT_TRUE(ReadExchangeStrings(file, strings, 4));
+    EXPECT_EQ(strings, (std::vector<std::string>{"a", "", "", ""}));
+
+    doc.m_nCurSheet = 2;
+    ASSERT_EQ(ImportExchangeFile(doc, file), ExchangeImportResult::imported);
+    EXPECT_EQ(TextsOfSheet(2), (std::vector<std::string>{"a", "", "", ""}));
+    EXPECT_EQ(doc.GetTextRegionCount(), 12);
+    EXPECT_TRUE(doc.IsConsistent());
+
+    // The strings not kept are still read: a file short by one byte fails.
+    bytes.pop_back();
+    WriteBytes(bytes);
+    EXPECT_FALSE(ReadExchangeStrings(file, strings, 4));
+}

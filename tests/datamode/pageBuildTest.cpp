@@ -216,6 +216,40 @@ TEST_F(PageBuild, ImpossiblePrintStartIsTakenAsOne)
     }
 }
 
+TEST_F(PageBuild, PagesBeyondTheSizeLimitAreRefusedAndChangeNothing)
+{
+    // Print start 10,000 before one sheet of 300 regions: three million regions from a 57 KB document.
+    SetTemplate(1, std::vector<std::string>(300, "氏名(R)"));
+    AddRecord(0, {{5, "Taro"}});
+    doc.m_nPrintStart = 10000;
+    doc.m_bCanUndo = 0;
+    doc.SetModifiedFlag(false);
+    const auto texts = doc.m_astrRegionText;
+    fakes.messages.answers = {IDOK};
+    EXPECT_FALSE(OnReloadReservations(doc));
+    EXPECT_FALSE(OnAddressBook(doc, [] { return IDOK; }));
+    EXPECT_FALSE(BuildDataPages(doc));
+    const std::string refusal = "ページのデータが大きすぎるため処理できません。\n"
+                                "シート、文字列編集領域、罫線は合わせて200000個までです。";
+    EXPECT_EQ(fakes.messages.shown,
+              (std::vector<std::string>{"印刷予約データをリロードします。よろしいですか？", refusal, refusal, refusal}));
+    EXPECT_EQ(fakes.messages.types.back(), MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(doc.m_astrRegionText, texts);
+    EXPECT_EQ(doc.GetPageCount(), 1);
+    EXPECT_TRUE(doc.m_printList.m_anPrintReserved.empty());
+    EXPECT_EQ(doc.m_bCanUndo, 0) << "no snapshot";
+    EXPECT_FALSE(doc.IsModified());
+
+    // A real job is far within it: 500 records on a sheet of 30 regions.
+    SetTemplate(1, std::vector<std::string>(30, "氏名(R)"));
+    for (int i = 1; i < 500; ++i)
+        AddRecord(i % 19, {{5, "R"}});
+    doc.m_nPrintStart = 1;
+    EXPECT_TRUE(OnAddressBook(doc, [] { return IDOK; }));
+    EXPECT_EQ(doc.GetPageCount(), 500);
+    EXPECT_EQ(doc.GetTextRegionCount(), 15000);
+}
+
 TEST_F(PageBuild, GroupColumnsAreReadWithinTheirCommonLength)
 {
     SetTemplate(2, {"氏名(R)"});

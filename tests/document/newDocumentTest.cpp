@@ -151,6 +151,21 @@ TEST_F(NewDocument, DamagedOrMissingDefaultTemplateGivesBlankA4)
     EXPECT_EQ(doc.m_arcSheet.size(), 1u);
 }
 
+TEST_F(NewDocument, DefaultTemplateTooLargeToPlaceGivesBlankA4WithAMessage)
+{
+    // 3,000 sheets of 1,000 regions: a file of about 350 KB that would place three million regions.
+    auto path = WriteTemplateFile("huge.kxt", 3000, 1000);
+    profile.WriteProfileString("KX", "STF", *Cp932Path(path));
+    CPENWICKDoc doc;
+    doc.OnNewDocument();
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("ページのデータが大きすぎるため処理できません。\n"
+                                                               "シート、文字列編集領域、罫線は合わせて200000個までです。")});
+    EXPECT_EQ(doc.m_template.GetSheetCount(), 1);
+    EXPECT_EQ(doc.m_arcSheet.size(), 1u);
+    EXPECT_EQ(doc.GetTextRegionCount(), 0);
+    EXPECT_EQ(doc.m_strTemplateName, J("A4無地"));
+}
+
 TEST(TemplateName, SplitsAtTheLastSeparatorByCharacter)
 {
     EXPECT_EQ(TemplateNameFromPath(J("C:\\テンプレ\\宛名.kxt")), J("宛名"));
@@ -197,4 +212,51 @@ TEST(Placement, AddSheetTextRegionsInsertsAfterTheSheetsLastRegion)
     doc.m_anLayoutSheet = {1, 1, 1, 1, 1, 2};
     doc.AddSheetTextRegions(2);
     EXPECT_EQ(doc.GetTextRegionCount(), 6);
+}
+
+TEST(Placement, AllSheetsAreAlignedAsSheetBySheet)
+{
+    ScopedFakes fakes;
+    CPENWICKDoc all, each;
+    for (CPENWICKDoc* d : {&all, &each}) {
+        d->OnNewDocument();
+        // Sheet 1 has one region too many, sheet 2 matches, sheet 3 lacks two, sheet 4 has none.
+        for (int s : {1, 1, 1, 2, 3})
+            d->InsertDefaultRegions(d->GetTextRegionCount(), 1, s, std::to_string(d->GetTextRegionCount()));
+        d->m_anLayoutSheet = {1, 1, 2, 3, 3, 3, 4};
+    }
+    all.AddAllSheetTextRegions(4);
+    for (int j = 1; j <= 4; ++j)
+        each.AddSheetTextRegions(j);
+    EXPECT_EQ(all.m_anRegionSheet, (std::vector<int32_t>{1, 1, 2, 3, 3, 3, 4}));
+    EXPECT_EQ(all.m_anRegionSheet, each.m_anRegionSheet);
+    EXPECT_EQ(all.m_astrRegionText, each.m_astrRegionText);
+}
+
+TEST(Placement, ThePlacedSizeIsLimited)
+{
+    struct Case {
+        int sheets, regions, lines;
+        int64_t pages, items;
+    } cases[] = {
+        {1, 30, 0, 500, 500 * 31},               // 500 labels of 30 regions
+        {24, 8, 5, 1, 24 + 24 * 8 + 5},
+        {0, 7, 2, 1, 9},                          // no sheet: the regions stay on sheet 1
+        {1, 19, 0, 9999, 9999 * 20},
+        {1, 199998, 1, 1, kMaxPageItems},         // the most that is allowed
+        {1, 199999, 1, 1, kMaxPageItems + 1},
+        {3000, 1000, 0, 1, 3000 + 3000 * 1000},
+        {1, 1, 0, INT64_MAX, 2 * (kMaxPageItems + 1)}, // no overflow
+    };
+    ScopedFakes fakes;
+    for (const Case& c : cases) {
+        CLabelSheetTemplate t;
+        t.m_arcSheet.resize(c.sheets);
+        t.m_arcRegion.resize(c.regions);
+        t.m_aptLineStart.resize(c.lines);
+        EXPECT_EQ(CPENWICKDoc::PlacedItemCount(t, c.pages), c.items) << c.sheets << " " << c.regions;
+        fakes.messages.shown.clear();
+        EXPECT_EQ(CPENWICKDoc::CheckPlacedSize(t, c.pages), c.items <= kMaxPageItems);
+        EXPECT_EQ(fakes.messages.shown.size(), c.items <= kMaxPageItems ? 0u : 1u);
+    }
 }

@@ -64,6 +64,31 @@ TEST_F(TemplateFiles, OpenReplacesTheTemplateAndRebuildsThePagesUndoably)
     EXPECT_EQ(doc.GetTextRegionCount(), 6);
 }
 
+TEST_F(TemplateFiles, TemplateTooLargeToBuildIsRefusedAndChangesNothing)
+{
+    // 3,000 sheets of 1,000 regions: about 350 KB that would make three million regions.
+    CLabelSheetTemplate huge;
+    huge.m_rcPaper = {0, 0, 2100, -2970};
+    huge.ForEachSheetArray([](auto& a) { a.resize(3000); });
+    huge.ForEachRegionArray([](auto& a) { a.resize(1000); });
+    CArchive ar;
+    huge.Serialize(ar);
+    ASSERT_TRUE(WriteFileAtomic(dir / "huge.kxt", ar.Bytes()));
+
+    doc.m_nPrintStart = 3;
+    doc.m_strTemplateName = "name";
+    doc.SetModifiedFlag(false);
+    const auto texts = doc.m_astrRegionText;
+    EXPECT_FALSE(OpenTemplateFile(doc, Path("huge.kxt"), nullptr));
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"ページのデータが大きすぎるため処理できません。\n"
+                                                               "シート、文字列編集領域、罫線は合わせて200000個までです。"});
+    EXPECT_EQ(doc.m_template.GetSheetCount(), 3);
+    EXPECT_EQ(doc.m_astrRegionText, texts);
+    EXPECT_EQ(doc.m_strTemplateName, "name");
+    EXPECT_EQ(doc.m_nPrintStart, 3);
+    EXPECT_FALSE(doc.IsModified());
+}
+
 TEST_F(TemplateFiles, MissingShortOrDamagedFileChangesNothingButTheUndoState)
 {
     ASSERT_TRUE(SaveTemplateFile(doc, Path("whole.kxt")));
