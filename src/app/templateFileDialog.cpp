@@ -1,5 +1,8 @@
 #include "app/templateFileDialog.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -22,9 +25,11 @@ void CTemplatePreview::paintEvent(QPaintEvent*)
     if (!m_pOwner->m_bValid)
         return;
     const CLabelSheetTemplate& t = m_pOwner->m_template;
+    // Edges far outside the frame are drawn as just outside it, so that no pixel arithmetic overflows.
     auto toQ = [&](const RECT& rc) {
         RECT m = CTemplateFileDialog::MapToPreview(t.m_rcPaper, frame, rc);
-        return QRect(QPoint(m.left, m.top), QPoint(m.right - 1, m.bottom - 1));
+        auto edge = [](LONG v) { return std::clamp<int>(v, -(1 << 20), 1 << 20); };
+        return QRect(QPoint(edge(m.left), edge(m.top)), QPoint(edge(m.right) - 1, edge(m.bottom) - 1));
     };
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -70,15 +75,16 @@ bool CTemplateFileDialog::LoadPreviewTemplate()
 
 RECT CTemplateFileDialog::MapToPreview(const RECT& rcPaper, const QRect& frame, const RECT& rc)
 {
-    const bool large = rcPaper.right - rcPaper.left > 2100 || rcPaper.top - rcPaper.bottom > 2970;
+    // The rectangles come from the file: no int arithmetic that INT_MIN or INT_MAX could overflow.
+    const bool large = int64_t{rcPaper.right} - rcPaper.left > 2100 || int64_t{rcPaper.top} - rcPaper.bottom > 2970;
     const double fx = large ? 1.0 / 2970 : 1.0 / 2100;
     const double fy = large ? 1.0 / 4200 : 1.0 / 2970;
     const double L = frame.left(), T = frame.top(), W = frame.width(), H = frame.height();
     RECT m;
     m.left = TruncToInt(rc.left * fx * W + L);
     m.right = TruncToInt(rc.right * fx * W + L);
-    m.top = TruncToInt(T + (-rc.top) * fy * H);
-    m.bottom = TruncToInt(T + (-rc.bottom) * fy * H);
+    m.top = TruncToInt(T + -static_cast<double>(rc.top) * fy * H);
+    m.bottom = TruncToInt(T + -static_cast<double>(rc.bottom) * fy * H);
     return m;
 }
 
@@ -88,9 +94,9 @@ QString CTemplateFileDialog::InfoText(const CLabelSheetTemplate* t)
         return QString::fromUtf8("【用紙サイズ】\r\n【シート数】\r\n【文字列編集領域数】\r\n");
     const RECT& p = t->m_rcPaper;
     return QString::fromUtf8("【用紙サイズ】　%1 × %2 mm\r\n【シート数】　%3\r\n【文字列編集領域数】　%4\r\n")
-        .arg(QString::fromStdString(FormatFixed1((p.right - p.left) * 0.1)),
-             QString::fromStdString(FormatFixed1((p.top - p.bottom) * 0.1)), QString::number(t->GetSheetCount()),
-             QString::number(t->GetRegionCount()));
+        .arg(QString::fromStdString(FormatFixed1((static_cast<double>(p.right) - p.left) * 0.1)),
+             QString::fromStdString(FormatFixed1((static_cast<double>(p.top) - p.bottom) * 0.1)),
+             QString::number(t->GetSheetCount()), QString::number(t->GetRegionCount()));
 }
 
 void CTemplateFileDialog::OnFileNameChange()

@@ -1,6 +1,8 @@
 // The environment settings, the picture dialog's fit rule and the template dialog's preview.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -183,6 +185,40 @@ TEST(TemplatePreview, MapsA4AndA3PapersOntoTheWholeFrame)
     EXPECT_EQ(m.left, 5 + 21);
     EXPECT_EQ(m.top, 7 + 29); // 7 + 420 * 297 / 4200 = 36.7, truncated
     EXPECT_EQ(m.bottom, 7 + 59);
+}
+
+// A file may hold any paper rectangle; the sizes, the scale and the drawing never overflow an int.
+TEST(TemplatePreview, ExtremePaperRectanglesComputeWithoutOverflow)
+{
+    const int lo = INT_MIN, hi = INT_MAX;
+    struct Case {
+        RECT paper;
+        const char* width;
+        const char* height;
+    } cases[] = {
+        {{lo, hi, hi, lo}, "429496729.5", "429496729.5"},
+        {{hi, -2, -2, hi}, "-214748364.9", "-214748364.9"},
+        {{0, 0, 0, 0}, "0.0", "0.0"},
+    };
+    for (const Case& c : cases) {
+        CLabelSheetTemplate t;
+        t.m_rcPaper = c.paper;
+        EXPECT_EQ(CTemplateFileDialog::InfoText(&t),
+                  QString::fromUtf8("【用紙サイズ】　%1 × %2 mm\r\n【シート数】　0\r\n【文字列編集領域数】　0\r\n")
+                      .arg(QLatin1String(c.width), QLatin1String(c.height)));
+    }
+
+    // The widest paper takes the A3 scale and covers the whole frame.
+    const QRect frame(0, 0, 198, 293);
+    const RECT widest{lo, hi, hi, lo};
+    EXPECT_EQ(CTemplateFileDialog::MapToPreview(widest, frame, widest),
+              (RECT{-143165576, -149812549, 143165576, 149812549}));
+    CTemplateFileDialog dlg(true);
+    dlg.m_template.m_rcPaper = widest;
+    dlg.m_template.AppendSheet(RECT{lo, 0, hi, lo}, 0);
+    dlg.m_bValid = 1;
+    QImage shot = dlg.Preview()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(99, 146), QColor(Qt::white));
 }
 
 TEST(TemplatePreview, TheInformationTextFollowsTheFileUnderTheCursor)
