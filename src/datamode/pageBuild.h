@@ -23,10 +23,11 @@ bool OnReloadReservations(CPENWICKDoc& doc);
 // of the template filled without recipients. No build runs and no rule is applied.
 bool OnClearReservations(CPENWICKDoc& doc);
 
-// The document's side of entering data mode: refuses a template without sheets with a message
-// (false), and so a page beyond the document size limit; otherwise places the template on every sheet, clears the selection, fills sender, automatic
-// and free-text keys without recipients, clears the template-mode flag, the tool and add-item modes and
-// marks the document modified. No undo snapshot. The caller swaps in the data panel.
+// The document's side of entering data mode: refuses a template without sheets, or one whose page
+// would pass the document size limit, with a message (false); otherwise places the template on every
+// sheet, clears the selection, fills sender, automatic and free-text keys without recipients, clears
+// the template-mode flag, the tool and add-item modes and marks the document modified. No undo
+// snapshot. The caller swaps in the data panel.
 bool EnterDataMode(CPENWICKDoc& doc);
 
 // ---- the rebuild ----

@@ -1,6 +1,7 @@
 #pragma once
 // The document: every piece of editable data of the program, held as parallel arrays.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -201,8 +202,8 @@ public:
     // ApplyTemplate, then the regions of the first sheet mapped onto every sheet. Refuses a page beyond
     // kMaxPageItems with a message and false, changing nothing.
     bool PlaceTemplate();
-    // Sheets, text regions and ruled lines of nPages pages placed from template t (more than
-    // kMaxPageItems is only told as kMaxPageItems + 1 or more).
+    // Sheets, text regions and ruled lines of nPages pages placed from template t; past kMaxPageItems
+    // the count may stop short of the whole, but never at or below the limit.
     static int64_t PlacedItemCount(const CLabelSheetTemplate& t, int64_t nPages);
     // true when nPages pages placed from template t stay within kMaxPageItems; tells the user otherwise.
     static bool CheckPlacedSize(const CLabelSheetTemplate& t, int64_t nPages);
