@@ -233,7 +233,7 @@ void CPENWICKDoc::DeleteContents()
     m_arcPlaced.clear();
     m_nSelRegionRect = m_nSelRegion = m_nSelSheet = -1;
     m_anSelLine.clear();
-    // The pointer lists of the original became stale here; as indexes they must go too.
+    // Selection indexes would point past the emptied arrays, so they go too.
     m_apSelRect.clear(), m_apSelFont.clear(), m_apSelText.clear(), m_apSelCharExtra.clear();
     m_bVerticalRegions = 0;
     m_bRoundSheets = 0;

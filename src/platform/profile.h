@@ -26,7 +26,7 @@ private:
     const std::string* FindValue(const std::string& section, const std::string& key) const;
 
     std::filesystem::path m_path;
-    // Sections and keys in file order; lookups are case-insensitive as in the original profile.
+    // Sections and keys in file order; lookups are case-insensitive, as INI files are read everywhere.
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> m_sections;
 };
 
