@@ -1,5 +1,7 @@
 #include "editing/attrCommands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/numbers.h"
@@ -7,6 +9,10 @@
 #include "editing/rotation.h"
 
 namespace {
+
+constexpr double kTenthMmPerPoint = 3.5277777778;
+
+bool IsTurned(const LOGFONTA& lf) { return lf.lfOrientation == 900 || lf.lfOrientation == 2700; }
 
 template <class T> bool Holds(const std::vector<T>* a, int i) { return a && i >= 0 && i < static_cast<int>(a->size()); }
 
@@ -110,11 +116,17 @@ void RunAttributeSequence(CAttrContext& ctx)
 void FitRegionToPointSize(RECT& rc, const LOGFONTA& lf, int nPointSize)
 {
     int pt = nPointSize / 10;
-    double size = pt * 3.5277777778; // tenths of a millimetre per point
-    if (lf.lfOrientation == 900 || lf.lfOrientation == 2700)
+    double size = pt * kTenthMmPerPoint;
+    if (IsTurned(lf))
         rc.right = TruncToInt(rc.left + size);
     else
         rc.bottom = TruncToInt(rc.top - size);
+}
+
+int RegionPointSize(const RECT& rc, const LOGFONTA& lf)
+{
+    int cross = IsTurned(lf) ? rc.right - rc.left : rc.top - rc.bottom;
+    return 10 * std::max(1L, std::lround(cross / kTenthMmPerPoint));
 }
 
 void OnTextFont(CAttrContext& ctx)
@@ -123,7 +135,8 @@ void OnTextFont(CAttrContext& ctx)
     int i = DialogTarget(ctx, a);
     if (i < 0)
         return;
-    std::optional<CFontChoice> choice = ctx.dialogs->ChooseFont((*a.font)[i]);
+    const LOGFONTA& font = (*a.font)[i];
+    std::optional<CFontChoice> choice = ctx.dialogs->ChooseFont(font, RegionPointSize((*a.rc)[i], font));
     if (!choice)
         return;
     ctx.doc.SaveUndoSnapshot();

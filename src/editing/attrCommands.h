@@ -37,8 +37,8 @@ struct CFontChoice {
 class IAttrDialogs {
 public:
     virtual ~IAttrDialogs() = default;
-    // The font dialog on a copy of the region's font (no size preselected); empty on cancel.
-    virtual std::optional<CFontChoice> ChooseFont(const LOGFONTA& initial) = 0;
+    // The font dialog on a copy of the region's font, at nPointSize (tenths of a point); empty on cancel.
+    virtual std::optional<CFontChoice> ChooseFont(const LOGFONTA& initial, int nPointSize) = 0;
     // The full colour dialog starting at initial; empty on cancel.
     virtual std::optional<COLORREF> ChooseColor(COLORREF initial) = 0;
     // The spacing dialog (0.1 mm); false on cancel.
@@ -92,3 +92,6 @@ CAttrState OnUpdateTextAlignRight(const CPENWICKDoc& doc);
 // The fit of the font command's Yes: the region's cross size becomes the chosen size (tenths of a
 // point, whole points only); the right edge moves for turned text, the bottom edge otherwise.
 void FitRegionToPointSize(RECT& rc, const LOGFONTA& lf, int nPointSize);
+// The size the region holds, as the font dialog opens at it: its cross size in the nearest whole
+// point (at least 1), in tenths of a point.
+int RegionPointSize(const RECT& rc, const LOGFONTA& lf);

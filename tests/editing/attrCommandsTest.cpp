@@ -13,11 +13,16 @@ struct ScriptedDialogs : IAttrDialogs {
     std::optional<int> charExtra;
     std::optional<std::pair<int, COLORREF>> outline;
     int opened = 0;
+    int fontSizeOpened = 0;
     BOOL undoWhenOpened = -1;
     CPENWICKDoc* doc = nullptr;
 
     void Opened() { ++opened, undoWhenOpened = doc->m_bCanUndo; }
-    std::optional<CFontChoice> ChooseFont(const LOGFONTA&) override { return Opened(), font; }
+    std::optional<CFontChoice> ChooseFont(const LOGFONTA&, int nPointSize) override
+    {
+        fontSizeOpened = nPointSize;
+        return Opened(), font;
+    }
     std::optional<COLORREF> ChooseColor(COLORREF) override { return Opened(), color; }
     bool EditCharExtra(int& n) override
     {
@@ -200,6 +205,29 @@ TEST_F(Attr, FontYesFitsTheCrossSizeToTheWholePointSize)
         Run(OnTextFont);
         EXPECT_EQ(Rect(), c.after) << c.orientation;
     }
+}
+
+TEST_F(Attr, FontDialogOpensAtTheRegionsSizeAndYesWithItKeepsTheRegion)
+{
+    // Cross size in 0.1 mm / 3.5277... to the nearest whole point.
+    struct Case { int orientation; RECT rc; int pointSize; };
+    for (Case c : {Case{0, {200, -100, 600, -200}, 280},     // 28.35 pt
+                   Case{1800, {200, -100, 600, -241}, 400},  // 39.97 pt: rounded up, not truncated
+                   Case{900, {200, -100, 550, -150}, 990},   // turned: the width counts
+                   Case{2700, {200, -100, 201, -900}, 10}}) { // never below 1 pt
+        Font().lfOrientation = c.orientation;
+        Rect() = c.rc;
+        dialogs.font.reset();
+        Run(OnTextFont);
+        EXPECT_EQ(dialogs.fontSizeOpened, c.pointSize) << c.orientation;
+    }
+    // Yes without touching the size fits the region to the size it already had.
+    Font().lfOrientation = 0;
+    Rect() = {200, -100, 600, -241};
+    dialogs.font = CFontChoice{Font(), RegionPointSize(Rect(), Font())};
+    fakes.messages.answers = {IDYES};
+    Run(OnTextFont);
+    EXPECT_EQ(Rect(), (RECT{200, -100, 600, -241}));
 }
 
 TEST_F(Attr, CancelledFontAndOutlineChangeNothingWhileColourAndSpacingStillMarkModified)

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "canvas/textEngine.h"
 #include "editing/ui/intEdit.h"
@@ -185,11 +186,13 @@ std::optional<CFontChoice> FontChoiceFromFont(const QFont& chosen, const LOGFONT
     return c;
 }
 
-void PrepareFontDialog(QFontDialog& dlg, const LOGFONTA& initial)
+void PrepareFontDialog(QFontDialog& dlg, const LOGFONTA& initial, int nPointSize)
 {
     dlg.setOption(QFontDialog::DontUseNativeDialog);
     dlg.setWindowTitle(QStringLiteral("フォント"));
-    dlg.setCurrentFont(FontFromLogFont(initial));
+    QFont font = FontFromLogFont(initial);
+    font.setPointSize(std::max(1, nPointSize / 10));
+    dlg.setCurrentFont(font);
     // Underline and strike-out are the commands' own toggles: the dialog offers no effects.
     for (QCheckBox* box : dlg.findChildren<QCheckBox*>())
         if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget()))
@@ -198,10 +201,10 @@ void PrepareFontDialog(QFontDialog& dlg, const LOGFONTA& initial)
 
 // ---------------------------------------------------------------- the dialogs on screen
 
-std::optional<CFontChoice> CQtAttrDialogs::ChooseFont(const LOGFONTA& initial)
+std::optional<CFontChoice> CQtAttrDialogs::ChooseFont(const LOGFONTA& initial, int nPointSize)
 {
     QFontDialog dlg(m_pParent);
-    PrepareFontDialog(dlg, initial);
+    PrepareFontDialog(dlg, initial, nPointSize);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return FontChoiceFromFont(dlg.selectedFont(), initial);

@@ -66,14 +66,14 @@ QFont FontFromLogFont(const LOGFONTA& lf);
 // Empty, after the message, when the family name cannot be held in cp932.
 std::optional<CFontChoice> FontChoiceFromFont(const QFont& chosen, const LOGFONTA& initial);
 
-// The font dialog on the region's font, without the effects box.
-void PrepareFontDialog(QFontDialog& dlg, const LOGFONTA& initial);
+// The font dialog on the region's font at nPointSize (tenths of a point), without the effects box.
+void PrepareFontDialog(QFontDialog& dlg, const LOGFONTA& initial, int nPointSize);
 
 // The dialogs on screen, parented to the canvas.
 class CQtAttrDialogs : public IAttrDialogs {
 public:
     explicit CQtAttrDialogs(QWidget* parent) : m_pParent(parent) {}
-    std::optional<CFontChoice> ChooseFont(const LOGFONTA& initial) override;
+    std::optional<CFontChoice> ChooseFont(const LOGFONTA& initial, int nPointSize) override;
     std::optional<COLORREF> ChooseColor(COLORREF initial) override;
     bool EditCharExtra(int& nCharExtra) override;
     bool EditOutline(int& nWidth, COLORREF& clrOutline) override;

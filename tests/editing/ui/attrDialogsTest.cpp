@@ -20,7 +20,7 @@ namespace {
 std::string Face(const char* utf8) { return J(utf8); }
 
 struct CancelEverything : IAttrDialogs {
-    std::optional<CFontChoice> ChooseFont(const LOGFONTA&) override { return std::nullopt; }
+    std::optional<CFontChoice> ChooseFont(const LOGFONTA&, int) override { return std::nullopt; }
     std::optional<COLORREF> ChooseColor(COLORREF) override { return std::nullopt; }
     bool EditCharExtra(int&) override { return false; }
     bool EditOutline(int&, COLORREF&) override { return false; }
@@ -116,11 +116,14 @@ TEST(AttrFontChoice, StoredFacesGoThroughTheirSubstitutesAndBack)
     }
     EXPECT_FALSE(FontChoiceFromFont(QFont(QString::fromUtf8("한국어")), lf));
     QFontDialog dlg;
-    PrepareFontDialog(dlg, lf);
+    PrepareFontDialog(dlg, lf, 280);
     dlg.show();
     EXPECT_FALSE(dlg.findChildren<QCheckBox*>().isEmpty());
     for (QCheckBox* effect : dlg.findChildren<QCheckBox*>())
         EXPECT_FALSE(effect->isVisible());
+    // It opens at the size it was given, and that is the size an unchanged OK hands back.
+    EXPECT_EQ(dlg.currentFont().pointSize(), 28);
+    EXPECT_EQ(FontChoiceFromFont(dlg.currentFont(), lf)->nPointSize, 280);
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
 }
 
