@@ -128,7 +128,8 @@ constexpr UINT ID_CLEAR_RESERVATIONS = 179;
 constexpr UINT ID_PRINT_SETTINGS = 163;
 constexpr UINT ID_TEST_PRINT = 166;
 
-// Status-bar panes.
+// Status-bar panes; the first holds the idle text and the commands' prompts.
+constexpr UINT ID_SEPARATOR = 0;
 constexpr UINT ID_INDICATOR_CURSOR = 202;
 constexpr UINT ID_INDICATOR_SELECTION = 130;
 constexpr UINT ID_INDICATOR_TEMPLATE = 131;

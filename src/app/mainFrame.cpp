@@ -182,6 +182,9 @@ void CMainFrame::BuildStatusBar()
         {ID_INDICATOR_SELECTION, "X = 000.0mm, Y = 000.0mm, 縦 = 000.0mm, 横 = 000.0mm", "選択されている領域"},
         {ID_INDICATOR_TEMPLATE, "テンプレート　　　　　　テンプレート", ""},
     };
+    auto* idle = new QLabel(QString::fromUtf8("レディ"));
+    statusBar()->addWidget(idle, 1); // a command's prompt covers it while one shows
+    m_panes[ID_SEPARATOR] = idle;
     for (const Pane& p : panes) {
         auto* label = new QLabel(QString::fromUtf8(p.initial));
         label->setFrameShape(QFrame::Panel);

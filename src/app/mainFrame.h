@@ -63,7 +63,7 @@ public:
     // The views' initial update after a new or opened document.
     void InitialUpdateViews();
 
-    // ---- status panes 202, 130, 131 ----
+    // ---- status panes: the idle text (ID_SEPARATOR), 202, 130, 131 ----
     void SetPaneText(UINT paneId, const QString& text);
     QString PaneText(UINT paneId) const;
 

@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -41,10 +43,26 @@ TEST_F(MainFrameTest, StartsInDataModeWithANewBlankDocument)
     EXPECT_TRUE(State(ID_APP_ABOUT).m_bEnabled);
 
     EXPECT_TRUE(Frame().CanvasFrame()->ItemBar()->isHidden());
+    EXPECT_EQ(Frame().PaneText(ID_SEPARATOR), QString::fromUtf8("レディ"));
     EXPECT_EQ(Frame().PaneText(ID_INDICATOR_CURSOR), QString::fromUtf8("カーソルの現在座標"));
     EXPECT_EQ(Frame().PaneText(ID_INDICATOR_SELECTION), QString::fromUtf8("選択されている領域"));
     EXPECT_EQ(Frame().PaneText(ID_INDICATOR_TEMPLATE), QString::fromUtf8("A4無地"));
     EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(MainFrameTest, ACommandsPromptCoversTheIdleTextWhileItShows)
+{
+    Frame().show();
+    QLabel* idle = nullptr;
+    for (QLabel* label : Frame().statusBar()->findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8("レディ"))
+            idle = label;
+    ASSERT_TRUE(idle);
+    EXPECT_TRUE(idle->isVisible());
+    Frame().statusBar()->showMessage(CCommandTable::Get().TipText(ID_FILE_OPEN));
+    EXPECT_FALSE(idle->isVisible());
+    Frame().statusBar()->clearMessage();
+    EXPECT_TRUE(idle->isVisible());
 }
 
 TEST_F(MainFrameTest, DataModeIsRefusedWithoutATemplateSheet)

@@ -26,7 +26,12 @@ constexpr OptionKey kOptions[] = {
     {"KNUM", &COrvelView::m_bShowLineNumbers},   {"DISPSPIC", &COrvelView::m_bShowPaperImage},
 };
 
-QString Mm(double tenths) { return QString::fromStdString(FormatFixed1(tenths)); }
+// Millimetres with one decimal; a value that rounds to zero shows as 0.0 whatever its sign (y = 0 gives -0.0).
+QString Mm(double mm)
+{
+    std::string text = FormatFixed1(mm);
+    return QString::fromStdString(text == "-0.0" ? "0.0" : text);
+}
 
 COrvelView::CommandState Enabled(bool on) { return {on, false, false}; }
 COrvelView::CommandState Checked(bool on) { return {true, true, on}; }

@@ -222,10 +222,19 @@ TEST(OrvelView, StatusPaneTexts)
     EXPECT_EQ(view.PaneText(V::ID_INDICATOR_TEMPLATE), QString::fromUtf8("はがき"));
     view.m_ptLastMouse = QPoint(10, 10);
     EXPECT_EQ(view.PaneText(V::ID_INDICATOR_CURSOR), QString::fromUtf8("X = 123.4mm, Y = 56.7mm"));
+    // The paper's top edge is y = 0: its turned sign shows no minus.
+    view.snapped = {0, 0};
+    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_CURSOR), QString::fromUtf8("X = 0.0mm, Y = 0.0mm"));
+    view.snapped = {-5, 1};
+    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_CURSOR), QString::fromUtf8("X = -0.5mm, Y = -0.1mm"));
     d.DataRegion({100, -200, 600, -500});
     d.doc.m_nSelRegionRect = 0;
     EXPECT_EQ(view.PaneText(V::ID_INDICATOR_SELECTION),
               QString::fromUtf8("X = 10.0mm, Y = 20.0mm, 縦 = 30.0mm, 横 = 50.0mm"));
+    d.DataRegion({0, 0, 500, -300});
+    d.doc.m_nSelRegionRect = 1;
+    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_SELECTION),
+              QString::fromUtf8("X = 0.0mm, Y = 0.0mm, 縦 = 30.0mm, 横 = 50.0mm"));
     view.UpdateStatusPanes();
     view.m_ptLastMouse = QPoint(-1, -1);
     view.UpdateStatusPanes();
