@@ -21,6 +21,7 @@
 #include "app/qtText.h"
 #include "app/splitterFrame.h"
 #include "app/toolbarIcons.h"
+#include "app/userFileDialog.h"
 #include "canvas/ui/orvelView.h"
 #include "datamode/pageBuild.h"
 #include "document/penwickDoc.h"
@@ -39,6 +40,7 @@ CMainFrame::CMainFrame(CPENWICKDoc* doc, CDocFramework* framework, QObject* appT
     EnsureDir(work);
     m_pszStartDir = Cp932Path(work).value_or(std::string());
     m_pDoc->m_strWorkDir = m_pszStartDir;
+    SetUserFileDocument(m_pDoc);
 
     m_factories[PaneKind::dataPanel] = DataPanelFactory();
     m_factories[PaneKind::templatePanel] = TemplatePanelFactory();
@@ -95,6 +97,7 @@ CMainFrame::CMainFrame(CPENWICKDoc* doc, CDocFramework* framework, QObject* appT
 CMainFrame::~CMainFrame()
 {
     m_idleTimer->stop();
+    SetUserFileDocument(nullptr);
     // The views leave the document before it goes.
     delete m_wndSplitter;
     m_wndSplitter = nullptr;

@@ -38,7 +38,8 @@ void CPicturePreview::Load(const QString& path)
 
 CPictureFileDialog::CPictureFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName,
                                        unsigned, const QString& filter, QWidget* parent)
-    : CPreviewFileDialog(bOpenFileDialog, defExt, fileName, filter, QString::fromUtf8("画像ファイルを開く"), parent)
+    : CPreviewFileDialog(UserFileKind::image, bOpenFileDialog, defExt, fileName, filter,
+                         QString::fromUtf8("画像ファイルを開く"), parent)
 {
     m_wndPreview = new CPicturePreview(this);
     AddPreview(m_wndPreview);

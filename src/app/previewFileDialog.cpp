@@ -5,22 +5,9 @@
 
 #include "app/qtText.h"
 
-QStringList ConvertFileFilter(const QString& filter)
-{
-    QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty())
-            break;
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
-    }
-    return out;
-}
-
-CPreviewFileDialog::CPreviewFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName,
-                                       const QString& filter, const QString& title, QWidget* parent)
+CPreviewFileDialog::CPreviewFileDialog(UserFileKind kind, bool bOpenFileDialog, const QString& defExt,
+                                       const QString& fileName, const QString& filter, const QString& title,
+                                       QWidget* parent)
     : QFileDialog(parent, title)
 {
     // The preview needs the chooser's own widgets, not the desktop's dialog.
@@ -29,9 +16,7 @@ CPreviewFileDialog::CPreviewFileDialog(bool bOpenFileDialog, const QString& defE
     setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!defExt.isEmpty())
         setDefaultSuffix(defExt);
-    QStringList filters = ConvertFileFilter(filter);
-    if (!filters.isEmpty())
-        setNameFilters(filters);
+    PrepareUserFileDialog(*this, kind, filter);
     if (!fileName.isEmpty())
         selectFile(fileName);
     connect(this, &QFileDialog::currentChanged, this, &CPreviewFileDialog::SetCurrentPath);

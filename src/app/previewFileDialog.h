@@ -5,14 +5,13 @@
 #include <optional>
 #include <string>
 
-// "desc|patterns|desc|patterns||" as the callers write filters, in the chooser's own form.
-QStringList ConvertFileFilter(const QString& filter);
+#include "app/userFileDialog.h"
 
 class CPreviewFileDialog : public QFileDialog {
     Q_OBJECT
 public:
-    CPreviewFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName, const QString& filter,
-                       const QString& title, QWidget* parent);
+    CPreviewFileDialog(UserFileKind kind, bool bOpenFileDialog, const QString& defExt, const QString& fileName,
+                       const QString& filter, const QString& title, QWidget* parent);
 
     // The file the user has chosen or is looking at; empty when none (or a folder).
     QString GetPathName() const { return m_strPath; }

@@ -45,8 +45,8 @@ void CTemplatePreview::paintEvent(QPaintEvent*)
 
 CTemplateFileDialog::CTemplateFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName,
                                          unsigned, const QString& filter, QWidget* parent)
-    : CPreviewFileDialog(bOpenFileDialog, defExt, fileName, filter, QString::fromUtf8("テンプレートファイルを開く"),
-                         parent)
+    : CPreviewFileDialog(UserFileKind::sheetTemplate, bOpenFileDialog, defExt, fileName, filter,
+                         QString::fromUtf8("テンプレートファイルを開く"), parent)
 {
     m_wndPreview = new CTemplatePreview(this);
     m_editInfo = new QPlainTextEdit(this);

@@ -5,6 +5,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,7 +14,9 @@
 #include "app/pictureFileDialog.h"
 #include "app/softwareSettingDialog.h"
 #include "app/templateFileDialog.h"
+#include "app/userFileDialog.h"
 #include "document/penwickDoc.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "qtPrint.h"
 #include "support/fakes.h"
@@ -141,10 +145,60 @@ TEST(PicturePreview, DrawsNothingForAFileThatIsNoPicture)
     EXPECT_TRUE(dlg.GetPathName().isEmpty());
 }
 
-TEST(FileFilters, CallersFiltersBecomeTheChoosersOwn)
+TEST(FileFilters, TheTypeBoxShowsEachDescriptionOnceAndThePatternsStillFilter)
 {
-    EXPECT_EQ(ConvertFileFilter(QString::fromUtf8("画像ファイル(*.jpg;*.bmp)|*.jpg;*.bmp||")),
-              QStringList{QString::fromUtf8("画像ファイル(*.jpg;*.bmp) (*.jpg *.bmp)")});
+    CPictureFileDialog dlg(true, {}, {}, 0,
+                           QString::fromUtf8("画像ファイル(*.jpg;*.bmp)|*.jpg;*.bmp|すべて|*.*||"));
+    auto* types = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(types);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), QString::fromUtf8("画像ファイル(*.jpg;*.bmp)"));
+    EXPECT_EQ(types->itemText(1), QString::fromUtf8("すべて"));
+    // The chooser splits its patterns at spaces only.
+    EXPECT_EQ(dlg.nameFilters().front(), QString::fromUtf8("画像ファイル(*.jpg;*.bmp) (*.jpg *.bmp)"));
+}
+
+QString Folder(const QFileDialog& dlg) { return dlg.directory().absolutePath(); }
+
+// Accepts a file in the dialog as the user's OK does.
+void AcceptFile(QFileDialog& dlg, const QString& file)
+{
+    dlg.selectFile(file);
+    static_cast<QDialog&>(dlg).accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST(UserFileFolders, LastUsedForTheKindThenTheDocumentsFolderThenHome)
+{
+    ScopedFakes fakes;
+    ForgetUserFileFolders();
+    QTemporaryDir docs, pictures;
+    const QString picture = pictures.filePath(QStringLiteral("a.png"));
+    QImage(4, 4, QImage::Format_RGB32).save(picture);
+    const QString kxt = QString::fromUtf8("シートテンプレートファイル(*.kxt)|*.kxt||");
+    const QString pictureFilter = QString::fromUtf8("画像ファイル(*.png)|*.png||");
+
+    CPENWICKDoc doc;
+    SetUserFileDocument(&doc); // untitled: home
+    EXPECT_EQ(Folder(CPictureFileDialog(true, {}, {}, 0, pictureFilter)), QDir::homePath());
+    doc.SetPathName(*Cp932Path(std::filesystem::path(docs.filePath(QStringLiteral("住所.kxd")).toStdString())));
+    EXPECT_EQ(Folder(CPictureFileDialog(true, {}, {}, 0, pictureFilter)), docs.path());
+    EXPECT_EQ(Folder(CTemplateFileDialog(true, QStringLiteral("kxt"), {}, 0, kxt)), docs.path());
+
+    {
+        CPictureFileDialog dlg(true, {}, {}, 0, pictureFilter);
+        AcceptFile(dlg, picture);
+    }
+    EXPECT_EQ(Folder(CPictureFileDialog(true, {}, {}, 0, pictureFilter)), pictures.path());
+    EXPECT_EQ(UserFileFolder(UserFileKind::csv), docs.path()); // each kind keeps its own
+    EXPECT_EQ(Folder(CTemplateFileDialog(true, QStringLiteral("kxt"), {}, 0, kxt)), docs.path());
+
+    pictures.remove(); // a folder that is gone is passed over
+    EXPECT_EQ(Folder(CPictureFileDialog(true, {}, {}, 0, pictureFilter)), docs.path());
+    SetUserFileDocument(nullptr);
+    EXPECT_EQ(UserFileFolder(UserFileKind::image), QDir::homePath());
+    EXPECT_NE(UserFileFolder(UserFileKind::image), QString::fromStdString(WorkDir().string()));
+    ForgetUserFileFolders();
 }
 
 // A template file written by the program's own template code.

@@ -1,7 +1,6 @@
 #include "addressbook/ui/addressBookWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +21,7 @@
 #include "addressbook/ui/sendRecordDialog.h"
 #include "datamode/pageBuild.h"
 #include "app/qtText.h"
+#include "app/userFileDialog.h"
 #include "document/penwickDoc.h"
 
 using namespace abui;
@@ -448,16 +448,17 @@ void CAddressDataDialog::RunCsvImportDialog(CCsvImport& import)
 
 std::optional<std::filesystem::path> CAddressDataDialog::ChooseFile(AddressFileKind kind)
 {
-    // "description(*.ext)|*.ext||": Qt reads the pattern from the description's parentheses.
-    QString filter = FromCp932(AddressFileFilter(kind)).section(QLatin1Char('|'), 0, 0);
     QString extension = QString::fromLatin1(AddressFileDefaultExtension(kind));
     if (extension.startsWith(QLatin1Char('.')))
         extension.remove(0, 1);
     const bool open = kind == AddressFileKind::AddressBookOpen || kind == AddressFileKind::CsvImport;
-    QFileDialog dlg(this, QString(), QDir::currentPath(), filter);
+    const bool csv = kind == AddressFileKind::CsvExport || kind == AddressFileKind::CsvImport;
+    QFileDialog dlg(this);
     dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dlg.setDefaultSuffix(extension);
+    PrepareUserFileDialog(dlg, csv ? UserFileKind::csv : UserFileKind::addressBook,
+                          FromCp932(AddressFileFilter(kind)));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dlg.selectedFiles().front().toStdString());

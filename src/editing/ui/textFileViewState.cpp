@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 
-#include "app/mainFrame.h"
 #include "app/qtText.h"
 #include "app/templateFileDialog.h"
+#include "app/userFileDialog.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/loadTexts.h"
 #include "editing/templateFiles.h"
@@ -55,14 +55,6 @@ public:
         return false;
     }
 };
-
-// The folder the file dialogs open in: the main frame's start directory.
-QString StartDir(COrvelView& view)
-{
-    if (auto* frame = qobject_cast<CMainFrame*>(view.window()))
-        return QString::fromStdString(FsPath(frame->m_pszStartDir).string());
-    return {};
-}
 
 std::optional<std::string> ChosenCp932Path(const std::optional<QString>& chosen)
 {
@@ -132,10 +124,11 @@ CTextFileDialogs& TextFileDialogs()
     static CTextFileDialogs dialogs{
         [](QDialog& dlg) { return dlg.exec(); },
         [](QWidget* parent, const QString& dir) -> std::optional<QString> {
-            QFileDialog dlg(parent, QString(), dir);
+            QFileDialog dlg(parent);
             dlg.setAcceptMode(QFileDialog::AcceptSave);
             dlg.setDefaultSuffix(QStringLiteral("kxt"));
-            dlg.setNameFilters(ConvertFileFilter(QString::fromUtf8(kTemplateFilter)));
+            PrepareUserFileDialog(dlg, UserFileKind::sheetTemplate, QString::fromUtf8(kTemplateFilter));
+            dlg.setDirectory(dir);
             if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
                 return std::nullopt;
             return dlg.selectedFiles().front();
@@ -143,8 +136,7 @@ CTextFileDialogs& TextFileDialogs()
         [](QWidget* parent, const QString& dir) -> std::optional<QString> {
             CTemplateFileDialog dlg(true, QStringLiteral("kxt"), QString(), 0, QString::fromUtf8(kTemplateFilter),
                                     parent);
-            if (!dir.isEmpty())
-                dlg.setDirectory(dir);
+            dlg.setDirectory(dir);
             if (dlg.exec() != QDialog::Accepted)
                 return std::nullopt;
             return dlg.GetPathName();
@@ -186,7 +178,8 @@ void OnTemplateSave(COrvelView& view)
     CPENWICKDoc* doc = view.GetDocument();
     if (!doc)
         return;
-    std::optional<std::string> path = ChosenCp932Path(TextFileDialogs().chooseSavePath(&view, StartDir(view)));
+    std::optional<std::string> path =
+        ChosenCp932Path(TextFileDialogs().chooseSavePath(&view, UserFileFolder(UserFileKind::sheetTemplate)));
     if (!path)
         return;
     if (SaveTemplateFile(*doc, *path))
@@ -198,7 +191,8 @@ void OnTemplateOpen(COrvelView& view)
     CPENWICKDoc* doc = view.GetDocument();
     if (!doc)
         return;
-    if (std::optional<std::string> path = ChosenCp932Path(TextFileDialogs().chooseOpenPath(&view, StartDir(view))))
+    if (std::optional<std::string> path =
+            ChosenCp932Path(TextFileDialogs().chooseOpenPath(&view, UserFileFolder(UserFileKind::sheetTemplate))))
         OpenTemplateFile(*doc, *path, &view);
     FinishTemplateOpen(*doc);
     view.UpdateStatusPanes();

@@ -55,7 +55,7 @@ void OnPasteDataRegion(COrvelView& view);
 struct CTextFileDialogs {
     // Runs a modal dialog; QDialog::Accepted or Rejected.
     std::function<int(QDialog&)> runModal;
-    // The chosen path of the save dialog and of the template open dialog; empty on cancel.
+    // The chosen path of the save dialog and of the template open dialog, opened in dir; empty on cancel.
     std::function<std::optional<QString>(QWidget* parent, const QString& dir)> chooseSavePath;
     std::function<std::optional<QString>(QWidget* parent, const QString& dir)> chooseOpenPath;
 };

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -29,6 +32,7 @@
 #include "addressbook/ui/recordListModel.h"
 #include "addressbook/ui/searchDataDialog.h"
 #include "addressbook/ui/sendRecordDialog.h"
+#include "app/userFileDialog.h"
 #include "datamode/dataDoc.h"
 #include "datamode/pageBuild.h"
 #include "platform/archive.h"
@@ -349,6 +353,34 @@ TEST_F(AddressBookWindow, CsvImportIntoTheFirstGroup)
     EXPECT_EQ(a.m_astrAddress1[1], "Shinjuku, Tokyo");
     ASSERT_EQ(w.m_wndRecordList->model()->rowCount(), 2);
     EXPECT_EQ(Cell(w.m_wndRecordList, 1, 1), "Smith");
+}
+
+TEST_F(AddressBookWindow, FileDialogsOpenInTheUsersFoldersAndShowTheirTypeOnce)
+{
+    ForgetUserFileFolders();
+    const QString csvFolder = QString::fromStdString(std::filesystem::temp_directory_path().string());
+    RememberUserFile(UserFileKind::csv, csvFolder + QStringLiteral("/last.csv"));
+    CAddressDataDialog w(doc);
+    struct Case { AddressFileKind kind; QString folder; const char* type; };
+    for (const Case& c : {Case{AddressFileKind::CsvExport, csvFolder, "CSVファイル(*.csv)"},
+                          Case{AddressFileKind::CsvImport, csvFolder, "CSVファイル(*.csv)"},
+                          Case{AddressFileKind::AddressBookOpen, QDir::homePath(), "住所録ファイル(*.kxa)"},
+                          Case{AddressFileKind::AddressBookSave, QDir::homePath(), "住所録ファイル(*.kxa)"}}) {
+        QString folder, type;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            folder = dlg->directory().absolutePath();
+            if (auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                type = types->currentText();
+            dlg->reject();
+        });
+        EXPECT_FALSE(w.ChooseFile(c.kind));
+        EXPECT_EQ(folder, c.folder) << c.type;
+        EXPECT_EQ(type, QString::fromUtf8(c.type));
+    }
+    ForgetUserFileFolders();
 }
 
 TEST_F(AddressBookWindow, StaysOpenWhileMoreThan500AreReserved)

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "app/commandIds.h"
 #include "app/commandTable.h"
 #include "app/penwickApp.h"
+#include "app/userFileDialog.h"
 #include "canvas/ui/orvelView.h"
 #include "datamode/placedDocFixture.h"
 #include "editing/ui/findReplaceDialog.h"
@@ -153,6 +156,28 @@ TEST_F(TextFileCanvas, TemplateSaveAndOpenThroughTheChoosers)
     EXPECT_TRUE(Run(ID_TEMPLATE_OPEN));
     EXPECT_EQ(doc.m_bAddItemMode, 1);
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(TextFileCanvas, TemplateDialogsOpenInTheFolderLastUsedForTemplatesNotTheWorkDirectory)
+{
+    ForgetUserFileFolders();
+    QString saveDir, openDir;
+    TextFileDialogs().chooseSavePath = [&](QWidget*, const QString& d) { return saveDir = d, std::optional<QString>(); };
+    TextFileDialogs().chooseOpenPath = [&](QWidget*, const QString& d) { return openDir = d, std::optional<QString>(); };
+    EXPECT_TRUE(Run(ID_TEMPLATE_SAVE));
+    EXPECT_TRUE(Run(ID_TEMPLATE_OPEN));
+    EXPECT_EQ(saveDir, QDir::homePath());
+    EXPECT_EQ(openDir, QDir::homePath());
+
+    QTemporaryDir templates;
+    const QString folder = templates.path();
+    RememberUserFile(UserFileKind::sheetTemplate, folder + QStringLiteral("/tag.kxt"));
+    RememberUserFile(UserFileKind::image, QDir::homePath() + QStringLiteral("/a.png"));
+    EXPECT_TRUE(Run(ID_TEMPLATE_SAVE));
+    EXPECT_TRUE(Run(ID_TEMPLATE_OPEN));
+    EXPECT_EQ(saveDir, folder);
+    EXPECT_EQ(openDir, folder);
+    ForgetUserFileFolders();
 }
 
 TEST_F(TextFileCanvas, CopyAndPasteKeysOfDataModeAtTheLastRightClick)
