@@ -16,6 +16,9 @@
 
 namespace {
 
+// The sheet order's paper lies inside a gray margin, so that its edges show.
+constexpr int kPreviewMargin = 2;
+
 // A control that another object paints and takes the clicks of.
 class CPaintBox : public QWidget {
 public:
@@ -273,16 +276,19 @@ CSheetOrderDialog::CSheetOrderDialog(std::vector<RECT> sheets, const RECT& paper
     setWindowTitle(QString::fromUtf8("シートオーダー"));
     auto* preview = new CPaintBox(this, [this](QPainter& p) {
         const RECT f = PreviewFrame();
-        auto toQ = [](const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); };
-        p.fillRect(toQ(f), QColor(128, 128, 128)); // the gray stock brush
-        p.fillRect(toQ(MapToPreview(m_order.m_rcPaper, f, m_order.m_rcPaper)), Qt::white);
+        // The pixels left to right - 1 and top to bottom - 1: filled as they are, outlined one short,
+        // since a one-pixel outline lies right of and below the rectangle it is given.
+        auto fill = [](const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); };
+        auto outline = [](const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 2, r.bottom - 2)); };
+        p.fillRect(m_pPreview->rect(), QColor(128, 128, 128)); // the gray stock brush
+        p.fillRect(fill(MapToPreview(m_order.m_rcPaper, f, m_order.m_rcPaper)), Qt::white);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0, 255, 0), 0));
         for (const RECT& s : m_order.m_arcSheet)
-            p.drawRect(toQ(MapToPreview(s, f, m_order.m_rcPaper)));
+            p.drawRect(outline(MapToPreview(s, f, m_order.m_rcPaper)));
         p.setPen(QPen(QColor(153, 153, 153), 0));
         for (int i : m_order.m_anOrder)
-            p.drawRect(toQ(MapToPreview(m_order.m_arcSheet[i], f, m_order.m_rcPaper)));
+            p.drawRect(outline(MapToPreview(m_order.m_arcSheet[i], f, m_order.m_rcPaper)));
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(QColor(0, 0, 255));
         p.setPen(Qt::white);
@@ -293,7 +299,7 @@ CSheetOrderDialog::CSheetOrderDialog(std::vector<RECT> sheets, const RECT& paper
         }
     });
     preview->m_click = [this](QPoint pt) { OnLButtonDown(pt); };
-    preview->setFixedSize(210, 297);
+    preview->setFixedSize(210 + 2 * kPreviewMargin, 297 + 2 * kPreviewMargin);
     m_pPreview = preview;
     m_pRemaining = new QLabel(this);
     m_btnReset = new QPushButton(QString::fromUtf8("リセット"), this);
@@ -309,7 +315,11 @@ CSheetOrderDialog::CSheetOrderDialog(std::vector<RECT> sheets, const RECT& paper
     Refresh();
 }
 
-RECT CSheetOrderDialog::PreviewFrame() const { return {0, 0, m_pPreview->width(), m_pPreview->height()}; }
+RECT CSheetOrderDialog::PreviewFrame() const
+{
+    return {kPreviewMargin, kPreviewMargin, m_pPreview->width() - kPreviewMargin,
+            m_pPreview->height() - kPreviewMargin};
+}
 
 void CSheetOrderDialog::Refresh()
 {

@@ -149,6 +149,30 @@ TEST_F(LayoutUi, SheetOrderDialogTakesClicksUntilEverySheetIsOrdered)
     EXPECT_EQ(img.pixelColor(m.left + 1, m.top + 1), QColor(0, 0, 255));
 }
 
+TEST_F(LayoutUi, SheetOrderPreviewShowsTheWholePaperAndTheFramesAlongItsEdges)
+{
+    const QColor gray(128, 128, 128), green(0, 255, 0), white(Qt::white);
+    struct Case { RECT paper, sheet; };
+    // Each sheet reaches the paper's right and bottom edges.
+    for (Case c : {Case{{0, 0, 2100, -2970}, {1050, -1485, 2100, -2970}},
+                   Case{{0, 0, 2970, -4200}, {0, -2100, 2970, -4200}}}) {
+        CSheetOrderDialog dlg({c.sheet}, c.paper);
+        QImage img = dlg.Preview()->grab().toImage();
+        RECT f = dlg.PreviewFrame();
+        RECT paper = MapToPreview(c.paper, f, c.paper), m = MapToPreview(c.sheet, f, c.paper);
+        ASSERT_TRUE(paper.left > 0 && paper.top > 0 && paper.right < img.width() && paper.bottom < img.height())
+            << c.paper.right;
+        const int midX = (m.left + m.right) / 2, midY = (m.top + m.bottom) / 2;
+        EXPECT_EQ(img.pixelColor(m.right - 1, midY), green) << c.paper.right;
+        EXPECT_EQ(img.pixelColor(midX, m.bottom - 1), green);
+        EXPECT_EQ(img.pixelColor(m.left, midY), green);
+        EXPECT_EQ(img.pixelColor(paper.right, midY), gray); // the paper ends inside the preview
+        EXPECT_EQ(img.pixelColor(midX, paper.bottom), gray);
+        EXPECT_EQ(img.pixelColor(paper.left - 1, paper.top - 1), gray);
+        EXPECT_EQ(img.pixelColor(paper.right - 2, paper.top), white);
+    }
+}
+
 TEST(LayoutCommands, RunFromTheFrameOnTheCanvasWithTheirEnabling)
 {
     ScopedFakes fakes;
