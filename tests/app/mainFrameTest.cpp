@@ -3,9 +3,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -63,6 +66,22 @@ TEST_F(MainFrameTest, ACommandsPromptCoversTheIdleTextWhileItShows)
     EXPECT_FALSE(idle->isVisible());
     Frame().statusBar()->clearMessage();
     EXPECT_TRUE(idle->isVisible());
+}
+
+TEST_F(MainFrameTest, TheDataPanelShowsEveryColumnWithItsWholeHeader)
+{
+    MakeTemplate(1, 80); // more rows than the list shows: the scroll bar takes its room
+    Frame().OnCmdMsg(ID_DATA_MODE);
+    Frame().show();
+    auto* list = Frame().LeftPane()->findChild<QTableView*>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->model()->rowCount(), 80);
+    QHeaderView* header = list->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+    const int last = header->count() - 1;
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), list->viewport()->width());
 }
 
 TEST_F(MainFrameTest, DataModeIsRefusedWithoutATemplateSheet)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QPainter>
@@ -80,9 +81,17 @@ CLabelDataEditView::CLabelDataEditView(CPENWICKDoc* doc, QWidget* parent) : QWid
     QHeaderView* columns = m_listItems->horizontalHeader();
     columns->setSectionsClickable(false);
     columns->setHighlightSections(false);
+    // Each column at least as wide as its header, and the list wide enough for all of them beside
+    // its scroll bar: the splitter gives the panel no less.
     const int widths[] = {50, 200, 55, 55, 55};
-    for (int c = 0; c < CDataItemModel::colCount; ++c)
-        m_listItems->setColumnWidth(c, widths[c]);
+    int total = 0;
+    for (int c = 0; c < CDataItemModel::colCount; ++c) {
+        int width = std::max(widths[c], columns->sectionSizeHint(c));
+        m_listItems->setColumnWidth(c, width);
+        total += width;
+    }
+    m_listItems->setMinimumWidth(total + m_listItems->verticalScrollBar()->sizeHint().width() +
+                                 2 * m_listItems->frameWidth());
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(new QLabel(QStringLiteral("表示レイヤー：")));
