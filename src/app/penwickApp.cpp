@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 
+#include "app/aboutDlg.h"
 #include "app/commandCatalog.h"
 #include "app/commandIds.h"
 #include "app/commandTable.h"
@@ -140,12 +140,8 @@ void CPENWICKApp::ExitInstance()
 
 void CPENWICKApp::OnAppAbout()
 {
-    QMessageBox box(m_pMainFrame.get());
-    box.setWindowTitle(QString::fromUtf8("バージョン情報 PENWICK"));
-    box.setIconPixmap(QApplication::windowIcon().pixmap(32, 32));
-    box.setText(QString::fromUtf8("PENWICK バージョン %1").arg(QStringLiteral(PENWICK_VERSION)));
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    CAboutDlg dlg(m_pMainFrame.get());
+    dlg.exec();
 }
 
 void CPENWICKApp::OnFileNew()

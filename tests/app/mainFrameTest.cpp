@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
+#include "app/aboutDlg.h"
 #include "app/commandIds.h"
 #include "app/docFramework.h"
 #include "app/splitterFrame.h"
@@ -82,6 +86,31 @@ TEST_F(MainFrameTest, TheDataPanelShowsEveryColumnWithItsWholeHeader)
     const int last = header->count() - 1;
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
     EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), list->viewport()->width());
+}
+
+TEST_F(MainFrameTest, TheAboutBoxIsWideEnoughForItsTitleBesideTheTitleBarsButtons)
+{
+    QString title, text;
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        title = dlg->windowTitle();
+        for (QLabel* label : dlg->findChildren<QLabel*>())
+            text += label->text();
+        QFont bold = dlg->font();
+        bold.setBold(true);
+        // The window's icon and its three buttons, each about as wide as the bar is high.
+        const int bar = dlg->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dlg);
+        needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * bar;
+        width = dlg->width();
+        dlg->accept();
+    });
+    Frame().OnCmdMsg(ID_APP_ABOUT);
+    EXPECT_EQ(title, QString::fromUtf8("バージョン情報 PENWICK"));
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("PENWICK バージョン "))) << text.toStdString();
+    EXPECT_GE(width, needed);
 }
 
 TEST_F(MainFrameTest, DataModeIsRefusedWithoutATemplateSheet)
