@@ -19,6 +19,7 @@
 #include "app/commandIds.h"
 #include "app/docFramework.h"
 #include "app/splitterFrame.h"
+#include "app/userFileDialog.h"
 #include "appFixture.h"
 #include "platform/paths.h"
 #include "qtPrint.h"
@@ -55,6 +56,12 @@ TEST_F(MainFrameTest, StartsInDataModeWithANewBlankDocument)
     EXPECT_EQ(Frame().PaneText(ID_INDICATOR_SELECTION), QString::fromUtf8("選択されている領域"));
     EXPECT_EQ(Frame().PaneText(ID_INDICATOR_TEMPLATE), QString::fromUtf8("A4無地"));
     EXPECT_TRUE(fakes.messages.shown.empty());
+
+    // The file dialogs fall back on the folder of the frame's document.
+    ForgetUserFileFolders();
+    QTemporaryDir docs;
+    Doc().SetPathName(*Cp932Path(std::filesystem::path(docs.filePath(QStringLiteral("a.kxd")).toStdString())));
+    EXPECT_EQ(UserFileFolder(UserFileKind::image), docs.path());
 }
 
 TEST_F(MainFrameTest, ACommandsPromptCoversTheIdleTextWhileItShows)
