@@ -1,8 +1,9 @@
-// The address book with 10,000 records: the すべて fill, one search, CSV import of 10,000 lines, and
-// saving and loading the .kxa file.
+// The address book with 10,000 records: the すべて fill, one search, CSV import of 10,000 lines, deleting
+// records, a CSV file of nothing but line feeds, and saving and loading the .kxa file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "addressbook/addressBookModel.h"
@@ -109,10 +110,74 @@ void BM_CsvImport(benchmark::State& state)
 }
 BENCHMARK(BM_CsvImport)->Unit(benchmark::kMillisecond);
 
-std::filesystem::path BenchFile()
+std::filesystem::path BenchFile(const char* extension = ".kxa")
 {
-    return std::filesystem::temp_directory_path() / ("penwick-bench-" + std::to_string(getpid()) + ".kxa");
+    return std::filesystem::temp_directory_path() / ("penwick-bench-" + std::to_string(getpid()) + extension);
 }
+
+// The delete command on one group of 10,000 records, with every record selected (step 1) or every
+// second one (step 2). The undo snapshot and the list refresh are part of the command.
+void BM_DeleteRecords(benchmark::State& state)
+{
+    const int step = static_cast<int>(state.range(0));
+    CPENWICKDoc doc;
+    Fill(doc);
+    // All 10,000 records in the あ group.
+    CAddressData all;
+    for (int k = 0; k < 19; ++k)
+        for (int i = 0; i < doc.m_groups[k].GetRecordCount(); ++i)
+            all.CopyRecordFrom(doc.m_groups[k], i);
+    for (int i = 0; i < all.GetRecordCount(); ++i) {
+        all.m_astrRegNo[i] = "A-" + std::to_string(i + 1);
+        if (i % 3 == 0)
+            all.AppendHistory(all.m_astrRegNo[i], T("送信-年賀状"), "2004/01/01", "");
+    }
+    for (auto& group : doc.m_groups)
+        group.RemoveAll();
+    CAddressData& g = doc.m_groups[0];
+    g = all;
+    const CAddressData full = g;
+    auto workDir = BenchFile(".work");
+    std::filesystem::create_directories(workDir);
+    doc.m_strWorkDir = workDir.string();
+    NoDialogs ui;
+    CAddressBookModel model(doc, ui);
+    std::vector<int> rows;
+    for (int i = 0; i < kRecords; i += step)
+        rows.push_back(i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        g = full;
+        model.OnTabSelChange(0);
+        model.SetSelectedRows(rows);
+        state.ResumeTiming();
+        model.OnRecordDelete();
+        benchmark::DoNotOptimize(g.GetRecordCount());
+    }
+    std::filesystem::remove_all(workDir);
+}
+BENCHMARK(BM_DeleteRecords)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A 16 MB CSV file of line feeds through the import command, up to the preview.
+void BM_CsvLineFeeds(benchmark::State& state)
+{
+    struct OneFile : NoDialogs {
+        std::filesystem::path path;
+        std::optional<std::filesystem::path> ChooseFile(AddressFileKind) override { return path; }
+    } ui;
+    ui.path = BenchFile(".csv");
+    std::ofstream(ui.path, std::ios::binary) << std::string(16 << 20, '\n');
+    CPENWICKDoc doc;
+    auto workDir = BenchFile(".work");
+    std::filesystem::create_directories(workDir);
+    doc.m_strWorkDir = workDir.string();
+    CAddressBookModel model(doc, ui);
+    for (auto _ : state)
+        model.OnCsvImport();
+    std::filesystem::remove(ui.path);
+    std::filesystem::remove_all(workDir);
+}
+BENCHMARK(BM_CsvLineFeeds)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_KxaSave(benchmark::State& state)
 {
