@@ -96,7 +96,5 @@ void CAddressBookModel::DeleteSelectedHistory(int group, const std::string& numb
     }
     std::sort(doomed.begin(), doomed.end());
     doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
-    CAddressData& g = m_doc.m_groups[group];
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-        g.RemoveHistory(*it);
+    m_doc.m_groups[group].RemoveHistoryIf([&](int j) { return std::binary_search(doomed.begin(), doomed.end(), j); });
 }

@@ -115,15 +115,13 @@ void CAddressBookModel::DeleteSelectedRecords(int group)
     std::set<std::string> numbers;
     for (int i : doomed)
         numbers.insert(g.m_astrRegNo[i]);
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-        g.RemoveRecord(*it);
+    g.RemoveRecords(doomed);
     // History entries are keyed by number: a number that a remaining record still carries (a duplicate
     // from a foreign file) keeps its entries.
     for (const auto& number : g.m_astrRegNo)
         numbers.erase(number);
-    for (int j = g.GetHistoryCount(); j-- > 0;)
-        if (numbers.count(g.m_astrHistoryRegNo[j]))
-            g.RemoveHistory(j);
+    if (!numbers.empty())
+        g.RemoveHistoryIf([&](int j) { return numbers.count(g.m_astrHistoryRegNo[j]) != 0; });
 
     if (group == kSenderGroup) {
         // The sender stays the same person; deleting that person leaves no sender.

@@ -89,6 +89,34 @@ void CAddressData::RemoveRecord(int index)
     m_anPrintReserved.erase(m_anPrintReserved.begin() + index);
 }
 
+namespace {
+
+// Keeps the elements whose index is not in the ascending list, in order.
+template <class T> void EraseIndexes(std::vector<T>& v, const std::vector<int>& indexes)
+{
+    size_t out = 0, next = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (next < indexes.size() && static_cast<size_t>(indexes[next]) == i) {
+            ++next;
+            continue;
+        }
+        if (out != i)
+            v[out] = std::move(v[i]);
+        ++out;
+    }
+    v.resize(out);
+}
+
+} // namespace
+
+void CAddressData::RemoveRecords(const std::vector<int>& indexes)
+{
+    for (int k = 0; k <= 50; ++k)
+        if (IsRecordStringColumn(k))
+            EraseIndexes(StringColumn(k), indexes);
+    EraseIndexes(m_anPrintReserved, indexes);
+}
+
 void CAddressData::CopyRecordFrom(const CAddressData& src, int index, int at)
 {
     if (at < 0)

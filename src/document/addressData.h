@@ -86,11 +86,15 @@ public:
     void AppendEmptyRecord();
     void InsertEmptyRecord(int index);
     void RemoveRecord(int index);
+    // Removes the records whose indexes are given (ascending, each once) in one pass over the columns.
+    void RemoveRecords(const std::vector<int>& indexes);
     // Appends record index of src (all 48 columns), or inserts it at 'at'.
     void CopyRecordFrom(const CAddressData& src, int index, int at = -1);
     void AppendHistory(const std::string& regNo, const std::string& subject, const std::string& date,
                        const std::string& note);
     void RemoveHistory(int index);
+    // Removes every history entry for which doomed(j) is true, in one pass; the rest keep their order.
+    template <class Pred> void RemoveHistoryIf(Pred doomed);
 
     void RemoveAll();
     // Equal lengths in the 48 record columns and in the 4 history columns.
@@ -101,6 +105,25 @@ public:
     // The stream alone, no checks (used by the document, which checks the whole file).
     void SerializeColumns(CArchive& ar);
 };
+
+template <class Pred> void CAddressData::RemoveHistoryIf(Pred doomed)
+{
+    std::vector<char> gone(m_astrHistoryRegNo.size());
+    for (size_t j = 0; j < gone.size(); ++j)
+        gone[j] = doomed(static_cast<int>(j)) ? 1 : 0;
+    for (int k = kFirstHistoryColumn; k < kColumnCount; ++k) {
+        StrCol& c = StringColumn(k);
+        size_t out = 0;
+        for (size_t j = 0; j < c.size(); ++j) {
+            if (gone[j])
+                continue;
+            if (out != j)
+                c[out] = std::move(c[j]);
+            ++out;
+        }
+        c.resize(out);
+    }
+}
 
 inline constexpr int kGroupCount = 20;     // 19 index groups and the sender group
 inline constexpr int kSenderGroup = 19;

@@ -130,6 +130,14 @@ TEST_F(RecordCommandTest, DeleteRemovesTheRecordsAndTheirHistory)
     CAddressData& g = Group(0);
     for (auto n : {"A-1", "A-2", "A-3", "A-4", "A-5", "A-2", "A-4"})
         g.AppendHistory(n, std::string("s") + n, "2004/01/01", "");
+    // Every column of a record tells which record it belongs to.
+    for (int i = 0; i < g.GetRecordCount(); ++i) {
+        for (int k = 1; k <= 50; ++k)
+            if (CAddressData::IsRecordStringColumn(k))
+                g.StringColumn(k)[i] = g.m_astrRegNo[i] + "/" + std::to_string(k);
+        g.m_anPrintReserved[i] = i;
+    }
+    const CAddressData before = g;
     doc.m_anSearchHit[0] = {4};
     doc.m_anSearchHit[5] = {0};
     ShowTab(0);
@@ -137,6 +145,11 @@ TEST_F(RecordCommandTest, DeleteRemovesTheRecordsAndTheirHistory)
     model.OnRecordDelete();
     EXPECT_TRUE(fakes.messages.shown.empty()); // no question
     EXPECT_EQ(g.m_astrRegNo, (std::vector<std::string>{"A-2", "A-5"}));
+    for (int k = 1; k <= 50; ++k)
+        if (CAddressData::IsRecordStringColumn(k))
+            EXPECT_EQ(g.StringColumn(k), (std::vector<std::string>{before.StringColumn(k)[1], before.StringColumn(k)[4]}))
+                << k;
+    EXPECT_EQ(g.m_anPrintReserved, (std::vector<int32_t>{1, 4}));
     EXPECT_EQ(g.m_astrHistoryRegNo, (std::vector<std::string>{"A-2", "A-5", "A-2"}));
     EXPECT_TRUE(g.IsConsistent());
     EXPECT_TRUE(doc.m_anSearchHit[0].empty());
