@@ -42,7 +42,10 @@ void CAddressBookModel::AddHistoryEntry(int group, const std::string& number, co
 void CAddressBookModel::OnHistoryChange()
 {
     m_doc.SaveUndoSnapshot();
-    if (RequireOneSelected(m_selRows, kSelectHistory, kSelectOneHistory) && m_nHistoryGroup >= 0)
+    // Without exactly one record there is nothing to change: no refresh, not modified.
+    if (!RequireOneSelected(m_selRows, kSelectHistory, kSelectOneHistory))
+        return;
+    if (m_nHistoryGroup >= 0)
         ChangeHistoryEntry(m_nHistoryGroup, m_strHistoryNumber);
     RefreshHistoryList();
     m_doc.SetModifiedFlag(true);

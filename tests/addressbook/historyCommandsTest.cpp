@@ -98,8 +98,8 @@ TEST_F(HistoryTest, MessagesAndTheModifiedRule)
     } cases[] = {
         {&CAddressBookModel::OnHistoryAdd, {}, {}, true, "住所録データを選択してください。", false},
         {&CAddressBookModel::OnHistoryAdd, {0}, {}, false, nullptr, false}, // cancelled add: not modified
-        {&CAddressBookModel::OnHistoryChange, {}, {}, true, "送受信履歴を選択してください。", true},
-        {&CAddressBookModel::OnHistoryChange, {0, 1}, {}, true, "送受信履歴を一つだけ選択してください。", true},
+        {&CAddressBookModel::OnHistoryChange, {}, {}, true, "送受信履歴を選択してください。", false},
+        {&CAddressBookModel::OnHistoryChange, {0, 1}, {}, true, "送受信履歴を一つだけ選択してください。", false},
         {&CAddressBookModel::OnHistoryChange, {0}, {}, true, "送受信履歴を選択してください。", true},
         {&CAddressBookModel::OnHistoryChange, {0}, {0, 1}, true, "送受信履歴を一つだけ選択してください。", true},
         {&CAddressBookModel::OnHistoryChange, {0}, {0}, false, nullptr, true}, // cancelled change: modified
