@@ -100,6 +100,9 @@ const std::vector<std::string>& SortedRelationItems()
     return items;
 }
 
+// Marks the entry of a list without typing that stands for the record's own value.
+const QVariant kStoredValue = QStringLiteral("stored");
+
 const std::vector<std::string>& ItemsOf(Kind kind)
 {
     switch (kind) {
@@ -207,17 +210,20 @@ void CAddressDataEditDialog::WriteControls()
         if (auto* edit = Edit(id)) {
             edit->setText(FromCp932(text));
         } else if (auto* combo = Combo(id)) {
-            // A combo shows the first item that begins with the stored text; a list without typing
-            // falls back to its first item.
+            // A combo shows the first item that begins with the stored text. A list without typing
+            // shows any other value (empty too) as an entry of its own, which saves the value unchanged
+            // unless the user picks another.
             const auto& items = ItemsOf(id == IDC_SEX ? kSex : id == IDC_RELATION ? kRelation : kHonorific);
             std::string shown = CAddressRecordForm::ComboText(items, text, combo->isEditable());
             auto it = std::find(items.begin(), items.end(), shown);
-            if (it != items.end())
+            if (it != items.end()) {
                 combo->setCurrentIndex(static_cast<int>(it - items.begin()));
-            else if (combo->isEditable())
+            } else if (combo->isEditable()) {
                 combo->setEditText(FromCp932(shown));
-            else
+            } else {
+                combo->insertItem(0, FromCp932(text), kStoredValue);
                 combo->setCurrentIndex(0);
+            }
         }
     }
     const CCalendarDate& d = m_form.m_dateBirthday;
@@ -230,10 +236,13 @@ bool CAddressDataEditDialog::ReadControls()
     for (const auto& [id, column] : m_columnOfControl) {
         QWidget* w = Control(id);
         QString text;
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             text = edit->text();
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->currentData() == kStoredValue)
+                continue; // the stored bytes stay as they were
             text = combo->currentText();
+        }
         auto cp = ToCp932(text);
         if (!cp) {
             ShowUnencodableTextMessage();

@@ -130,7 +130,7 @@ TEST_F(AddressBookWindow, AddsChangesAndDeletesRecordsAndRefusesOnTheGatheringTa
     w.script = Script<CAddressDataEditDialog>([](CAddressDataEditDialog& d) {
         EXPECT_EQ(d.Edit(1351)->text(), "A-1");
         EXPECT_TRUE(d.Edit(1351)->isReadOnly());
-        EXPECT_EQ(d.Combo(1027)->currentText(), "男性");
+        EXPECT_EQ(d.Combo(1027)->currentText(), "");
         Type(d.Edit(1352), "山田 & 太郎");
         d.Combo(1353)->setCurrentIndex(1);
         d.m_btnOK->click();
@@ -141,7 +141,7 @@ TEST_F(AddressBookWindow, AddsChangesAndDeletesRecordsAndRefusesOnTheGatheringTa
     EXPECT_EQ(a.m_astrRegNo[0], "A-1");
     EXPECT_EQ(a.m_astrName[0], J("山田 & 太郎"));
     EXPECT_EQ(a.m_astrHonorific[0], J("様"));
-    EXPECT_EQ(a.m_astrSex[0], J("男性")) << "an empty sex is saved as the list's first item";
+    EXPECT_EQ(a.m_astrSex[0], "") << "an empty sex stays empty unless one is picked";
     EXPECT_EQ(a.m_astrBirthday[0], "2004/07/05");
     ASSERT_EQ(w.m_wndRecordList->model()->rowCount(), 1);
     EXPECT_EQ(Cell(w.m_wndRecordList, 0, 1), "山田 & 太郎");
@@ -205,6 +205,41 @@ TEST_F(AddressBookWindow, AddsChangesAndDeletesRecordsAndRefusesOnTheGatheringTa
     ASSERT_TRUE(w.MenuAction(ID_EDIT_UNDO)->isEnabled());
     w.MenuAction(ID_EDIT_UNDO)->trigger();
     EXPECT_EQ(w.m_wndRecordList->model()->rowCount(), 1);
+}
+
+TEST_F(AddressBookWindow, SexKeepsTheStoredValueUnlessAnotherIsPicked)
+{
+    struct Case {
+        std::string stored;
+        const char* pick; // null: the value as it opened
+        QString shown;
+        std::string saved;
+    } cases[] = {
+        {"", nullptr, "", ""},
+        {"M", nullptr, "M", "M"},
+        {"\xFF\xFE", nullptr, QString(), "\xFF\xFE"}, // bytes no codec reads come back unchanged
+        {J("女"), nullptr, "女性", J("女性")},             // the first item that begins with the value
+        {J("女性"), nullptr, "女性", J("女性")},
+        {"", "女性", "", J("女性")},
+        {"M", "男性", "M", J("男性")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CAddressRecordForm form;
+        form.m_astrColumn[0] = "A-1";
+        form.m_astrColumn[30] = c.stored;
+        form.OnInitDialog(fakes.clock.now);
+        ScriptedEditDialog d(form);
+        QComboBox* sex = d.Combo(1027);
+        if (!c.shown.isNull()) {
+            EXPECT_EQ(sex->currentText(), c.shown);
+        }
+        if (c.pick)
+            sex->setCurrentText(QString::fromUtf8(c.pick));
+        d.m_btnOK->click();
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(form.m_astrColumn[30], c.saved);
+    }
 }
 
 TEST_F(AddressBookWindow, RecordDialogKeepsTypedFieldsAndLooksUpPostalCodes)
