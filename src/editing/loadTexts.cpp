@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/findReplace.h"
+#include "editing/selectionRules.h"
 #include "platform/services.h"
 
 namespace {
@@ -65,7 +66,7 @@ std::vector<std::string> SplitImportLines(const std::string& text)
     return lines;
 }
 
-void ApplyImportedText(CPENWICKDoc& doc, const CImportSelection& sel, const std::string& text)
+void ApplyImportedText(CPENWICKDoc& doc, const CImportSelection& sel, const std::string& text, CDocView* sender)
 {
     doc.SaveUndoSnapshot();
     std::vector<std::string> lines = SplitImportLines(text);
@@ -80,6 +81,8 @@ void ApplyImportedText(CPENWICKDoc& doc, const CImportSelection& sel, const std:
         RefitEditedRegion(doc, lines[i], pick(sel.m_apRect), pick(sel.m_apFont), pick(sel.m_apCharExtra));
     }
     doc.SetModifiedFlag(true);
+    // The template panel reloads its working copies; an old copy would undo the load at its 更新.
+    doc.UpdateAllViews(sender, kHintContent);
 }
 
 std::vector<int> ComputeLineFit(const CPENWICKDoc& doc, const CImportSelection& sel, const std::string& text)

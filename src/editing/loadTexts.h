@@ -25,8 +25,9 @@ std::string ImportTextInitial(const CPENWICKDoc& doc);
 // Splits at LF; the character before each LF (the CR) is dropped; the text after the last LF is the last line.
 std::vector<std::string> SplitImportLines(const std::string& text);
 // On OK: undo snapshot, line i becomes selected text i (extra lines are dropped, texts without a line
-// stay), each changed region refitted; the document is marked modified. The selection stays.
-void ApplyImportedText(CPENWICKDoc& doc, const CImportSelection& sel, const std::string& text);
+// stay), each changed region refitted; the document is marked modified and the other views are told
+// that the content changed. The selection stays.
+void ApplyImportedText(CPENWICKDoc& doc, const CImportSelection& sel, const std::string& text, CDocView* sender);
 
 // Per selected region: how many space widths its line may still grow (positive) or is too long
 // (negative), measured in the region's font and spacing against its width (its height for vertical text).

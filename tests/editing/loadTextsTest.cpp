@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/loadTexts.h"
+#include "editing/templateEditor.h"
 #include "textFileFixture.h"
 
 namespace {
@@ -38,18 +39,38 @@ TEST_F(LoadTexts, LinesGoToTheRegionsInClickOrder)
     EXPECT_EQ(ImportTextInitial(doc), "3-0\r\n1-0\r\n2-0");
     CImportSelection sel = CopyImportSelection(doc);
 
-    ApplyImportedText(doc, sel, "a\r\nb"); // two lines for three regions
+    ApplyImportedText(doc, sel, "a\r\nb", nullptr); // two lines for three regions
     EXPECT_EQ(doc.m_astrRegionText[4], "a");
     EXPECT_EQ(doc.m_astrRegionText[0], "b");
     EXPECT_EQ(doc.m_astrRegionText[2], "2-0");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_apSelText.size(), 3u); // the selection stays
 
-    ApplyImportedText(doc, sel, "w\r\nx\r\ny\r\nz"); // four lines: the last is dropped
+    ApplyImportedText(doc, sel, "w\r\nx\r\ny\r\nz", nullptr); // four lines: the last is dropped
     EXPECT_EQ(doc.m_astrRegionText[2], "y");
     EXPECT_EQ(std::count(doc.m_astrRegionText.begin(), doc.m_astrRegionText.end(), "z"), 0);
     doc.OnEditUndo();
     EXPECT_EQ(doc.m_astrRegionText[4], "a");
+}
+
+TEST_F(LoadTexts, LoadedTemplateTextsOutliveThePanelsCommit)
+{
+    // The template panel as the document sees it: a view whose update reloads its working copies.
+    struct PanelView : CDocView {
+        CTemplateEditorModel model;
+        ViewKind GetViewKind() const override { return ViewKind::templatePanel; }
+        void OnUpdate(CDocView*, int hint) override { model.Update(hint); }
+    } panel;
+    panel.model.SetDocument(&doc);
+    doc.AddView(&panel);
+    doc.m_bTemplateMode = 1;
+    doc.m_nToolMode = 3;
+    panel.model.Update(0);
+    Select({0, 1});
+    ApplyImportedText(doc, CopyImportSelection(doc), "first\r\nsecond", nullptr);
+    ASSERT_TRUE(panel.model.Commit());
+    EXPECT_EQ(doc.m_template.m_astrRegionAttr, (std::vector<std::string>{"first", "second"}));
+    doc.RemoveView(&panel);
 }
 
 TEST_F(LoadTexts, SplitDropsTheCarriageReturnBeforeEachLineFeed)
@@ -67,7 +88,7 @@ TEST_F(LoadTexts, TemplateLineWithRecipientKeyIsNotRefitted)
     CLabelSheetTemplate& t = doc.m_template;
     const RECT r0 = t.m_arcRegion[0], r1 = t.m_arcRegion[1];
     ApplyImportedText(doc, CopyImportSelection(doc),
-                      "住所1(R) and a long text beyond the region\r\nfree and a long text beyond the region");
+                      "住所1(R) and a long text beyond the region\r\nfree and a long text beyond the region", nullptr);
     EXPECT_EQ(t.m_astrRegionAttr[0], "住所1(R) and a long text beyond the region");
     EXPECT_EQ(t.m_arcRegion[0].right, r0.right);
     EXPECT_GT(t.m_arcRegion[1].right, r1.right);

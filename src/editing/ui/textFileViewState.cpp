@@ -169,7 +169,7 @@ void OnImportText(COrvelView& view)
     std::optional<std::string> text = ToCp932(dlg.m_strText); // the dialog accepts only text cp932 holds
     if (!text)
         return;
-    ApplyImportedText(*doc, dlg.Selection(), *text);
+    ApplyImportedText(*doc, dlg.Selection(), *text, &view);
     Repaint(view);
 }
 
