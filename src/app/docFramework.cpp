@@ -113,8 +113,6 @@ bool CDocFramework::OpenDocumentFile(const QString& path)
     AppMessageBox(readable ? QString::fromUtf8("%1 はこのプログラムのファイルではないか、壊れています。").arg(full)
                            : QString::fromUtf8("ファイル %1 を開けませんでした。").arg(full),
                   MB_OK | MB_ICONEXCLAMATION);
-    // The document may have been emptied by the attempt: it starts again as a new one.
-    NewDocument();
     return false;
 }
 

@@ -30,7 +30,7 @@ public:
     bool SaveModified();
     // Empties the document and starts a new one (no question).
     void NewDocument();
-    // Opens the file (no question). On failure the user is told why and the document is made new.
+    // Opens the file (no question). On failure the user is told why and the open document stays as it was.
     bool OpenDocumentFile(const QString& path);
     // Saves to the path, or asks for one when it is empty.
     bool DoSave(const QString& path);

@@ -377,10 +377,15 @@ void CPENWICKDoc::SerializeContent(CArchive& ar)
         return;
     }
     CPENWICKDocStored scratch;
+    ReadStored(ar, scratch);
+    AdoptContent(std::move(scratch));
+}
+
+void CPENWICKDoc::ReadStored(CArchive& ar, CPENWICKDocStored& scratch)
+{
     scratch.SerializeStored(ar);
     if (!scratch.IsConsistent())
         throw CArchiveException(CArchiveException::generic, "document arrays differ in length");
-    AdoptContent(std::move(scratch));
 }
 
 void CPENWICKDoc::AdoptContent(CPENWICKDocStored&& stored)
@@ -394,6 +399,11 @@ void CPENWICKDoc::AdoptContent(CPENWICKDocStored&& stored)
 void CPENWICKDoc::Serialize(CArchive& ar)
 {
     SerializeContent(ar);
+    AfterSerialize();
+}
+
+void CPENWICKDoc::AfterSerialize()
+{
     ResetSelection();
     m_bLoaded = 1;
     m_bTemplateMode = HasView(ViewKind::templatePanel) ? 1 : 0;
@@ -406,15 +416,20 @@ bool CPENWICKDoc::ReadDocumentFile(const std::filesystem::path& path, std::strin
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes(path, bytes, &error))
         return false;
-    DeleteContents();
-    m_bCanUndo = m_bCanRedo = 0;
+    // The whole file is read before anything changes: a file that does not read leaves the open
+    // document as it was, undo state included.
+    CPENWICKDocStored scratch;
     try {
         CArchive ar(std::move(bytes));
-        Serialize(ar);
+        ReadStored(ar, scratch);
     } catch (const CArchiveException& e) {
         error = e.what();
         return false;
     }
+    DeleteContents();
+    m_bCanUndo = m_bCanRedo = 0;
+    AdoptContent(std::move(scratch));
+    AfterSerialize();
     return true;
 }
 

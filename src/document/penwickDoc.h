@@ -186,7 +186,8 @@ public:
     void SerializeContent(CArchive& ar);
     // Moves a wholly read, consistent stream in; the unstored spare arrays take their families' lengths.
     void AdoptContent(CPENWICKDocStored&& stored);
-    // Reads a document file (emptying the document first); false with a reason when it fails.
+    // Reads a document file and replaces the document's content with it; false with a reason when it
+    // fails, and then the document is unchanged.
     bool ReadDocumentFile(const std::filesystem::path& path, std::string& error);
     // Writes the document file atomically; false with a reason when it fails.
     bool WriteDocumentFile(const std::filesystem::path& path, std::string& error);
@@ -271,6 +272,10 @@ public:
     LOGFONTA DefaultRegionFont() const;
 
 private:
+    // Reads the stream into scratch and checks that every array family agrees; throws when not.
+    static void ReadStored(CArchive& ar, CPENWICKDocStored& scratch);
+    // The trailing actions of Serialize: selection reset, loaded flag, mode, views.
+    void AfterSerialize();
     // The blank A4 template of a new document.
     void SetBlankA4Template();
     void LoadDefaultTemplate();

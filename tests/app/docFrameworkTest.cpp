@@ -53,26 +53,48 @@ TEST_F(DocFrameworkTest, SavedDocumentOpensAgainWithItsNameInTheTitle)
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-TEST_F(DocFrameworkTest, AFileThatDoesNotOpenIsReportedAndLeavesANewDocument)
+TEST_F(DocFrameworkTest, AFileThatDoesNotOpenIsReportedAndLeavesTheDocumentAsItWas)
 {
-    // A document file that ends early, and a file that is not there.
+    // A document file that ends early, a foreign file and a file that is not there.
     doc.m_strTemplateName = "saved";
     ASSERT_TRUE(framework.DoSave(Path("whole.kxd")));
     std::filesystem::copy_file(Fs("whole.kxd"), Fs("short.kxd"));
     std::filesystem::resize_file(Fs("short.kxd"), std::filesystem::file_size(Fs("whole.kxd")) / 2);
+    std::ofstream(Fs("foreign.kxd"), std::ios::binary) << "<html>not a document</html>";
 
-    for (const char* name : {"short.kxd", "missing.kxd"}) {
-        SCOPED_TRACE(name);
+    // The open document: its own name, content, modified flag and undo state.
+    doc.m_strTemplateName = "open";
+    doc.m_groups[0].AppendEmptyRecord();
+    doc.SaveUndoSnapshot();
+    ASSERT_EQ(doc.m_bCanUndo, 1);
+    doc.m_nPrintStart = 5;
+    doc.SetModifiedFlag(true);
+    const std::string path = doc.GetPathName();
+    struct Case {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"short.kxd", "%1 はこのプログラムのファイルではないか、壊れています。"},
+        {"foreign.kxd", "%1 はこのプログラムのファイルではないか、壊れています。"},
+        {"missing.kxd", "ファイル %1 を開けませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         fakes.messages.shown.clear();
-        doc.m_strTemplateName = "changed";
-        doc.SetPathName("somewhere");
-        EXPECT_FALSE(framework.OpenDocumentFile(Path(name)));
-        ASSERT_EQ(fakes.messages.shown.size(), 1u);
-        EXPECT_NE(fakes.messages.shown[0].find(J(name)), std::string::npos);
-        EXPECT_EQ(doc.m_strTemplateName, J("A4無地"));
-        EXPECT_TRUE(doc.GetPathName().empty());
-        EXPECT_EQ(doc.m_arcSheet.size(), 1u);
+        EXPECT_FALSE(framework.OpenDocumentFile(Path(c.name)));
+        EXPECT_EQ(fakes.messages.shown,
+                  std::vector<std::string>{J(QString::fromUtf8(c.message).arg(Path(c.name)).toUtf8().constData())});
+        EXPECT_EQ(doc.m_strTemplateName, "open");
+        EXPECT_EQ(doc.m_groups[0].GetRecordCount(), 1);
+        EXPECT_EQ(doc.m_nPrintStart, 5);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.m_bCanUndo, 1);
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_EQ(framework.Title(), QString::fromUtf8("whole.kxd - PENWICK"));
     }
+    doc.OnEditUndo(); // the snapshot taken before the attempts is still the one undo restores
+    EXPECT_EQ(doc.m_nPrintStart, 1);
+    EXPECT_EQ(doc.m_strTemplateName, "open");
 }
 
 TEST_F(DocFrameworkTest, TheSaveQuestionSavesDiscardsOrCancels)

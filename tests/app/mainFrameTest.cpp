@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/aboutDlg.h"
 #include "app/commandIds.h"
@@ -237,6 +240,50 @@ TEST_F(MainFrameTest, NewAndDroppedFilesAskBeforeTheDocumentIsReplaced)
     EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("dropped.kxd - PENWICK"));
 }
 
+TEST_F(MainFrameTest, OpenRecentOrDroppedFilesThatDoNotOpenLeaveTheDocumentAsItWas)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.kxd"));
+    ASSERT_TRUE(app.Framework()->DoSave(damaged));
+    std::filesystem::resize_file(damaged.toStdString(), 10);
+    const QString open = dir.filePath(QStringLiteral("open.kxd"));
+    Doc().m_strTemplateName = "open";
+    ASSERT_TRUE(app.Framework()->DoSave(open));
+    Doc().m_nPrintStart = 9;
+    Doc().SetModifiedFlag(true);
+    app.Framework()->m_chooseOpenFile = [&] { return damaged; };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(damaged)});
+    const std::vector<std::string>& recent = app.Framework()->Recent().Files();
+    ASSERT_GE(recent.size(), 2u);
+    ASSERT_EQ(recent[1], damaged.toStdString()); // the second entry
+
+    struct Case {
+        const char* how;
+        std::function<void()> open;
+    } cases[] = {
+        {"Open", [&] { Frame().OnCmdMsg(ID_FILE_OPEN); }},
+        {"recent entry", [&] { Frame().OnCmdMsg(ID_FILE_MRU_FILE1 + 1); }},
+        {"dropped file", [&] { Frame().OnDropFiles(&data); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        fakes.messages.shown.clear();
+        fakes.messages.answers = {IDNO}; // the changes are not saved first
+        c.open();
+        ASSERT_EQ(fakes.messages.shown.size(), 2u);
+        EXPECT_NE(fakes.messages.shown[1].find(J("壊れています")), std::string::npos);
+        EXPECT_EQ(Doc().m_strTemplateName, "open");
+        EXPECT_EQ(Doc().m_nPrintStart, 9);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Doc().GetPathName(), open.toStdString());
+        EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("open.kxd - PENWICK"));
+    }
+    // The recent entry that no longer opens has left the list.
+    EXPECT_EQ(recent[0], open.toStdString());
+    EXPECT_EQ(std::count(recent.begin(), recent.end(), damaged.toStdString()), 0);
+}
+
 TEST_F(MainFrameTest, TheCanvasTakesItsCommandsFromTheMenusAndThePageToolbar)
 {
     Doc().m_nZoom = 4;
@@ -273,11 +320,20 @@ TEST_F(MainFrameTest, TheCanvasTakesItsCommandsFromTheMenusAndThePageToolbar)
 
 TEST(StartUp, ADocumentOnTheCommandLineThatCannotBeOpenedEndsStartUp)
 {
-    ScopedFakes fakes;
-    CPENWICKApp app;
-    EXPECT_FALSE(app.InitInstance({QStringLiteral("/no/such/file.kxd")}, false));
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_NE(fakes.messages.shown[0].find("/no/such/file.kxd"), std::string::npos);
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.kxd"));
+    {
+        std::ofstream out(damaged.toStdString(), std::ios::binary);
+        out << "not a document";
+    }
+    for (const QString& file : {QStringLiteral("/no/such/file.kxd"), damaged}) {
+        SCOPED_TRACE(file.toStdString());
+        ScopedFakes fakes;
+        CPENWICKApp app;
+        EXPECT_FALSE(app.InitInstance({file}, false)); // main then exits with 1
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_NE(fakes.messages.shown[0].find(file.toStdString()), std::string::npos);
+    }
 }
 
 TEST(PageCounter, ShowsBothNumbersRightAlignedInFourPlaces)
