@@ -100,7 +100,7 @@ void BM_CsvImport(benchmark::State& state)
     for (int i = 0; i < kRecords; ++i)
         all[i] = i + 1;
     for (auto _ : state) {
-        CCsvImport imp(doc, ReadCsvLines(csv));
+        CCsvImport imp(doc, *ReadCsvLines(csv));
         imp.OnInitDialog();
         imp.m_strColumnDef = "2=N,4=H,5=P,6=A,10=T,12=K,14=X,15=E,17=M,19=U,21=B,22=O,23=C,25=J,28=D,29=Y,30=L,45=R1,46=R2";
         imp.SetSelectedRows(all);
@@ -158,15 +158,17 @@ void BM_DeleteRecords(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteRecords)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// A 16 MB CSV file of line feeds through the import command, up to the preview.
+// A CSV file of nothing but line feeds through the import command, up to the preview: 16 MB, and
+// the most lines a file may have.
 void BM_CsvLineFeeds(benchmark::State& state)
 {
+    const size_t bytes = static_cast<size_t>(state.range(0));
     struct OneFile : NoDialogs {
         std::filesystem::path path;
         std::optional<std::filesystem::path> ChooseFile(AddressFileKind) override { return path; }
     } ui;
     ui.path = BenchFile(".csv");
-    std::ofstream(ui.path, std::ios::binary) << std::string(16 << 20, '\n');
+    std::ofstream(ui.path, std::ios::binary) << std::string(bytes, '\n');
     CPENWICKDoc doc;
     auto workDir = BenchFile(".work");
     std::filesystem::create_directories(workDir);
@@ -177,7 +179,7 @@ void BM_CsvLineFeeds(benchmark::State& state)
     std::filesystem::remove(ui.path);
     std::filesystem::remove_all(workDir);
 }
-BENCHMARK(BM_CsvLineFeeds)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CsvLineFeeds)->Arg(16 << 20)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_KxaSave(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include "addressbook/rowSelection.h"
 #include "document/penwickDoc.h"
 #include "platform/archive.h"
+#include "platform/cp932.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -19,7 +20,6 @@ const char* const kImportLabels[kIndexGroupCount] = {
     "STUデータをインポート", "VWXデータをインポート", "YZデータをインポート",
 };
 
-const std::string kEmpty;
 const char kFullWidthSpace[] = "　";
 
 // A CSV file larger than this is no address list.
@@ -29,9 +29,53 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 } // namespace
 
-std::vector<std::string> ReadCsvLines(std::string_view bytes)
+CCsvLines::CCsvLines(std::initializer_list<std::string_view> lines)
 {
-    std::vector<std::string> lines;
+    for (std::string_view line : lines)
+        Append(line);
+}
+
+std::string_view CCsvLines::operator[](size_t i) const
+{
+    size_t start = i == 0 ? 0 : m_ends[i - 1];
+    return std::string_view(m_text).substr(start, m_ends[i] - start);
+}
+
+void CCsvLines::Append(std::string_view line)
+{
+    m_text.append(line);
+    m_ends.push_back(static_cast<uint32_t>(m_text.size()));
+}
+
+void CCsvLines::Reserve(size_t bytes, size_t lines)
+{
+    m_text.reserve(bytes);
+    m_ends.reserve(lines);
+}
+
+std::optional<CCsvLines> ReadCsvLines(std::string_view bytes)
+{
+    // Counted before anything is kept, so a file of empty lines costs nothing to refuse.
+    size_t count = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (!bytes.empty() && bytes.back() != '\n')
+        ++count;
+    if (count > kMaxCsvLines)
+        return std::nullopt;
+
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    bool utf8 = bytes.substr(0, kBom.size()) == kBom;
+    if (utf8)
+        bytes.remove_prefix(kBom.size());
+    else
+        utf8 = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+               cp932::IsValidUtf8(bytes);
+
+    CCsvLines lines;
+    lines.Reserve(bytes.size(), count);
+    std::optional<cp932::CLossyUtf8Converter> converter;
+    if (utf8)
+        converter.emplace();
+    std::string converted;
     size_t start = 0;
     while (start < bytes.size()) {
         size_t lf = bytes.find('\n', start);
@@ -39,7 +83,18 @@ std::vector<std::string> ReadCsvLines(std::string_view bytes)
         size_t stop = end;
         if (lf != std::string_view::npos && stop > start && bytes[stop - 1] == '\r')
             --stop;
-        lines.emplace_back(bytes.substr(start, stop - start));
+        std::string_view line = bytes.substr(start, stop - start);
+        if (converter) {
+            // LF and CR are single bytes in both forms, so the lines are the same either way.
+            converted.clear();
+            if (size_t replaced = converter->Append(line, converted)) {
+                if (lines.m_nReplaced == 0)
+                    lines.m_nFirstReplacedLine = lines.size() + 1;
+                lines.m_nReplaced += replaced;
+            }
+            line = converted;
+        }
+        lines.Append(line);
         if (lf == std::string_view::npos)
             break;
         start = lf + 1;
@@ -47,9 +102,12 @@ std::vector<std::string> ReadCsvLines(std::string_view bytes)
     return lines;
 }
 
-std::vector<std::string> SplitCsvRow(std::string_view L)
+bool CCsvFieldReader::Next(std::string_view& field)
 {
+    if (m_bDone)
+        return false;
     using Pos = long long;
+    const std::string_view L = m_line;
     const Pos n = static_cast<Pos>(L.size());
     constexpr Pos none = -1;
     auto find = [&](std::string_view x, Pos i) -> Pos {
@@ -58,45 +116,46 @@ std::vector<std::string> SplitCsvRow(std::string_view L)
         size_t p = L.find(x, static_cast<size_t>(i));
         return p == std::string_view::npos ? none : static_cast<Pos>(p);
     };
-    auto range = [&](Pos a, Pos b) { return b < a ? std::string() : std::string(L.substr(a, b - a + 1)); };
+    auto range = [&](Pos a, Pos b) { return b < a ? std::string_view() : L.substr(a, b - a + 1); };
 
-    std::vector<std::string> fields;
-    Pos P = 0;
-    bool first = true;
+    Pos& P = m_P;
+    Pos s = m_bFirst ? 0 : P + 1;
     // The quote search runs from P for every field; its answer stays valid while it lies at or after P
     // (P only grows), which keeps long lines linear.
-    Pos q1 = none, q2 = none;
-    bool searched = false;
-    for (;;) {
-        Pos s = first ? 0 : P + 1;
-        if (!searched || (q1 != none && q1 < P)) {
-            q1 = find("\"", P);
-            q2 = none;
-            if (q1 != none) {
-                q2 = find("\",", q1 + 1);
-                if (q2 == none)
-                    q2 = find("\"", q1 + 1);
-            }
-            searched = true;
+    if (!m_bSearched || (m_q1 != none && m_q1 < P)) {
+        m_q1 = find("\"", P);
+        m_q2 = none;
+        if (m_q1 != none) {
+            m_q2 = find("\",", m_q1 + 1);
+            if (m_q2 == none)
+                m_q2 = find("\"", m_q1 + 1);
         }
-        Pos c = find(",", s);
-        if (c != none) {
-            if (q1 != none && q2 != none && c > q1) {
-                fields.push_back(range(q1 + 1, q2 - 1));
-                P = q2 + 1;
-            } else {
-                fields.push_back(range(s, c - 1));
-                P = c;
-            }
-            first = false;
-            continue;
-        }
-        if (q1 != none && q2 != none)
-            fields.push_back(range(q1 + 1, n - 2));
-        else
-            fields.push_back(range(s, n - 1));
-        return fields;
+        m_bSearched = true;
     }
+    m_bFirst = false;
+    Pos c = find(",", s);
+    if (c != none) {
+        if (m_q1 != none && m_q2 != none && c > m_q1) {
+            field = range(m_q1 + 1, m_q2 - 1);
+            P = m_q2 + 1;
+        } else {
+            field = range(s, c - 1);
+            P = c;
+        }
+        return true;
+    }
+    m_bDone = true;
+    field = m_q1 != none && m_q2 != none ? range(m_q1 + 1, n - 2) : range(s, n - 1);
+    return true;
+}
+
+std::vector<std::string_view> SplitCsvRow(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    CCsvFieldReader reader(line);
+    for (std::string_view f; reader.Next(f);)
+        fields.push_back(f);
+    return fields;
 }
 
 int& CCsvImport::SortDirection()
@@ -110,13 +169,18 @@ const char* CCsvImport::ImportLabel(int group)
     return group >= 0 && group < kIndexGroupCount ? kImportLabels[group] : "";
 }
 
-CCsvImport::CCsvImport(CPENWICKDoc& doc, std::vector<std::string> lines) : m_doc(doc), m_astrLines(std::move(lines)) {}
+CCsvImport::CCsvImport(CPENWICKDoc& doc, CCsvLines lines) : m_doc(doc), m_astrLines(std::move(lines)) {}
 
-const std::string& CCsvImport::CellText(int row, int column) const
+std::string_view CCsvImport::CellText(int row, int column) const
 {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= static_cast<int>(m_rows[row].size()))
-        return kEmpty;
-    return m_rows[row][column];
+    if (row < 0 || row >= RowCount() || column < 0 || column >= m_nColumns)
+        return {};
+    CCsvFieldReader reader(m_astrLines[m_rows[row]]);
+    std::string_view field;
+    for (int c = 0; c <= column; ++c)
+        if (!reader.Next(field))
+            return {};
+    return field;
 }
 
 void CCsvImport::SetSelectedRows(std::vector<int> rows)
@@ -130,14 +194,9 @@ void CCsvImport::OnInitDialog()
     m_strColumnDef.clear();
     for (int c = 1; c <= m_nColumns; ++c)
         m_strColumnDef += FormatInt(c) + "= ,";
-    m_rows.clear();
-    m_rows.reserve(m_astrLines.size());
-    for (const auto& line : m_astrLines) {
-        auto fields = SplitCsvRow(line);
-        if (static_cast<int>(fields.size()) > m_nColumns)
-            fields.resize(m_nColumns);
-        m_rows.push_back(std::move(fields));
-    }
+    m_rows.resize(m_astrLines.size());
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i] = static_cast<uint32_t>(i);
     m_selRows.clear();
     m_nGroup = 0;
 }
@@ -146,10 +205,13 @@ void CCsvImport::OnCsvColumnClick(int column)
 {
     m_nSortColumn = column;
     const bool descending = SortDirection() != 0;
+    std::vector<std::string_view> keys(m_rows.size());
+    for (size_t r = 0; r < keys.size(); ++r)
+        keys[r] = CellText(static_cast<int>(r), column);
     SortRowsKeepingSelection(m_rows, m_selRows, [&](int a, int b) {
         if (descending)
             std::swap(a, b);
-        return CellText(a, column).compare(CellText(b, column)) < 0;
+        return keys[a].compare(keys[b]) < 0;
     });
     SortDirection() = descending ? 0 : 1;
 }
@@ -207,14 +269,23 @@ void CCsvImport::ImportSelectedRows(int g, CAddressData& G)
     for (auto& c : codes)
         c.column = CodeColumn(c.name);
 
+    std::vector<std::string_view> fields;
     for (int row : m_selRows) {
-        auto cell = [&](int code) -> const std::string& { return CellText(row, codes[code].column - 1); };
+        // The row's fields within the list's columns, split once.
+        fields.clear();
+        CCsvFieldReader reader(m_astrLines[m_rows[row]]);
+        for (std::string_view f; static_cast<int>(fields.size()) < m_nColumns && reader.Next(f);)
+            fields.push_back(f);
+        auto cell = [&](int code) -> std::string {
+            size_t c = static_cast<size_t>(codes[code].column - 1);
+            return c < fields.size() ? std::string(fields[c]) : std::string();
+        };
         G.AppendEmptyRecord();
         int i = G.GetRecordCount() - 1;
         G.m_astrRegNo[i] = prefix + std::to_string(next++);
 
-        const std::string& sn = cell(SN);
-        const std::string& fn = cell(FN);
+        const std::string sn = cell(SN);
+        const std::string fn = cell(FN);
         bool western = false;
         if (sn.empty() && fn.empty()) {
             G.m_astrName[i] = cell(N);
@@ -226,8 +297,8 @@ void CCsvImport::ImportSelectedRows(int g, CAddressData& G)
                 western = IsAsciiLetter(fn[0]);
             G.m_astrName[i] = western ? fn + " " + sn : sn + kFullWidthSpace + fn;
         }
-        const std::string& sh = cell(SH);
-        const std::string& fh = cell(FH);
+        const std::string sh = cell(SH);
+        const std::string fh = cell(FH);
         if (sh.empty() && fh.empty())
             G.m_astrKana[i] = cell(H);
         else
@@ -241,7 +312,7 @@ void CCsvImport::ImportSelectedRows(int g, CAddressData& G)
         G.m_astrEmail1[i] = cell(E);
         G.m_astrMobileMail1[i] = cell(M);
         G.m_astrUrl[i] = cell(U);
-        const std::string& birthday = cell(B);
+        const std::string birthday = cell(B);
         G.m_astrBirthday[i] = codes[B].column && birthday.size() == 10 ? birthday : today;
         G.m_astrAge[i] = codes[O].column ? cell(O) : std::string("0");
         G.m_astrCompany[i] = cell(C);
@@ -265,16 +336,24 @@ void CAddressBookModel::OnCsvImport()
     std::vector<uint8_t> bytes;
     std::error_code ec;
     auto size = std::filesystem::file_size(*path, ec);
-    if (ec || size > kMaxCsvBytes || !ReadFileBytes(*path, bytes)) {
+    std::optional<CCsvLines> lines;
+    if (!ec && size <= kMaxCsvBytes && ReadFileBytes(*path, bytes))
+        lines = ReadCsvLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    std::vector<uint8_t>().swap(bytes); // the lines hold their own copy
+    if (!lines) {
         AfxMessageBox("エラーが発生しました。", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    auto lines = ReadCsvLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (lines.empty()) {
+    if (lines->empty()) {
         AfxMessageBox("インポートするデータが見つかりませんでした。", MB_OK);
         return;
     }
-    CCsvImport import(m_doc, std::move(lines));
+    if (lines->m_nReplaced > 0)
+        AfxMessageBox("ファイルに使用できない文字が " + FormatInt(static_cast<int>(lines->m_nReplaced)) +
+                          " 個あったため、〓 に置き換えました。\n最初の文字は " +
+                          FormatInt(static_cast<int>(lines->m_nFirstReplacedLine)) + " 行目にあります。",
+                      MB_OK | MB_ICONEXCLAMATION);
+    CCsvImport import(m_doc, std::move(*lines));
     import.OnInitDialog();
     m_ui.RunCsvImportDialog(import);
     ClearSearchHits(m_doc);

@@ -1,5 +1,6 @@
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -155,6 +156,106 @@ std::optional<std::string> Convert(const char* to, const char* from, const char*
 }
 
 } // namespace
+
+namespace {
+
+// Length of the well-formed UTF-8 character at the start of s; 0 when none begins there.
+size_t Utf8CharLength(std::string_view s)
+{
+    if (s.empty())
+        return 0;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char c = byte(0);
+    if (c < 0x80)
+        return 1;
+    size_t n;
+    unsigned char lo = 0x80, hi = 0xBF; // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0)
+            lo = 0xA0; // overlong
+        else if (c == 0xED)
+            hi = 0x9F; // surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0)
+            lo = 0x90; // overlong
+        else if (c == 0xF4)
+            hi = 0x8F; // past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (s.size() < n || byte(1) < lo || byte(1) > hi)
+        return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return n;
+}
+
+const char kGeta[] = "\x81\xAC"; // 〓
+
+} // namespace
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        size_t n = Utf8CharLength(text.substr(i));
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+CLossyUtf8Converter::CLossyUtf8Converter() : m_cd(iconv_open("CP932", "UTF-8")) {}
+
+CLossyUtf8Converter::~CLossyUtf8Converter()
+{
+    if (m_cd != reinterpret_cast<void*>(-1))
+        iconv_close(static_cast<iconv_t>(m_cd));
+}
+
+size_t CLossyUtf8Converter::Append(std::string_view utf8, std::string& out)
+{
+    size_t replaced = 0;
+    if (m_cd == reinterpret_cast<void*>(-1)) {
+        // No codec: ASCII passes, every other character is replaced.
+        for (size_t i = 0; i < utf8.size();) {
+            size_t n = std::max<size_t>(1, Utf8CharLength(utf8.substr(i)));
+            if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+                out.push_back(utf8[i]);
+            } else {
+                out.append(kGeta);
+                ++replaced;
+            }
+            i += n;
+        }
+        return replaced;
+    }
+    iconv_t cd = static_cast<iconv_t>(m_cd);
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char buf[4096];
+    while (inLeft > 0) {
+        char* o = buf;
+        size_t oLeft = sizeof buf;
+        size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        out.append(buf, o - buf);
+        if (r != static_cast<size_t>(-1) || errno == E2BIG)
+            continue;
+        // A character cp932 lacks is skipped whole; a byte that begins none, alone.
+        size_t skip = std::max<size_t>(1, Utf8CharLength(std::string_view(in, inLeft)));
+        out.append(kGeta);
+        ++replaced;
+        in += skip;
+        inLeft -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return replaced;
+}
 
 std::string ToUtf8(std::string_view text)
 {

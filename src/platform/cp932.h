@@ -35,4 +35,23 @@ std::optional<std::string> FromUtf8(std::string_view utf8Text);
 std::optional<std::string> FromUtf16(const std::u16string& utf16Text);
 std::u16string ToUtf16(std::string_view cp932Text);
 
+// True when the bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
+// UTF-8 text from outside into cp932, never failing: a character cp932 lacks, and a byte that begins
+// no UTF-8 character, each become 〓 (81 AC). One converter serves any number of pieces.
+class CLossyUtf8Converter {
+public:
+    CLossyUtf8Converter();
+    ~CLossyUtf8Converter();
+    CLossyUtf8Converter(const CLossyUtf8Converter&) = delete;
+    CLossyUtf8Converter& operator=(const CLossyUtf8Converter&) = delete;
+
+    // Appends the cp932 form of utf8 to out; returns how many characters became 〓.
+    size_t Append(std::string_view utf8, std::string& out);
+
+private:
+    void* m_cd;
+};
+
 } // namespace cp932

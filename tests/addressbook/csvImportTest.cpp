@@ -12,7 +12,7 @@ using Fields = std::vector<std::string>;
 
 struct CsvImportTest : AddressBookTest, testing::Test {
     // An import of the given lines with definition def, rows selected, into group g.
-    CAddressData& Import(std::vector<std::string> lines, const std::string& def, std::vector<int> rows, int g = 0,
+    CAddressData& Import(CCsvLines lines, const std::string& def, std::vector<int> rows, int g = 0,
                          bool add = false)
     {
         CCsvImport imp(doc, std::move(lines));
@@ -30,15 +30,73 @@ struct CsvImportTest : AddressBookTest, testing::Test {
     }
 };
 
+template <class Lines> Fields Strings(const Lines& lines)
+{
+    Fields out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        out.emplace_back(lines[i]);
+    return out;
+}
+
+Fields ReadLines(std::string_view bytes)
+{
+    std::optional<CCsvLines> lines = ReadCsvLines(bytes);
+    EXPECT_TRUE(lines);
+    return lines ? Strings(*lines) : Fields{};
+}
+
+// UTF-8 bytes, whatever the literals of this file are compiled to.
+std::string U8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+
+const std::string kGeta = "\x81\xAC"; // 〓 in cp932
+
 } // namespace
 
 TEST(CsvRead, LinesEndAtLfOrCrLf)
 {
-    EXPECT_EQ(ReadCsvLines("a\r\nb\n\nc"), (Fields{"a", "b", "", "c"}));
-    EXPECT_EQ(ReadCsvLines("a\n"), Fields{"a"});
-    EXPECT_EQ(ReadCsvLines("a\r\r\n"), Fields{"a\r"});
-    EXPECT_EQ(ReadCsvLines(""), Fields{});
-    EXPECT_EQ(ReadCsvLines("\n"), Fields{""});
+    EXPECT_EQ(ReadLines("a\r\nb\n\nc"), (Fields{"a", "b", "", "c"}));
+    EXPECT_EQ(ReadLines("a\n"), Fields{"a"});
+    EXPECT_EQ(ReadLines("a\r\r\n"), Fields{"a\r"});
+    EXPECT_EQ(ReadLines(""), Fields{});
+    EXPECT_EQ(ReadLines("\n"), Fields{""});
+}
+
+TEST(CsvRead, UnicodeFilesBecomeCp932AndOthersStayByteForByte)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Fields lines;
+        size_t replaced, firstLine;
+    } cases[] = {
+        {"cp932", J("山田,太郎\r\nｶﾅ,髙橋"), {J("山田,太郎"), J("ｶﾅ,髙橋")}, 0, 0},
+        {"UTF-8", U8(u8"山田,太郎\r\nｶﾅ,髙橋①"), {J("山田,太郎"), J("ｶﾅ,髙橋①")}, 0, 0},
+        {"UTF-8 with the mark", U8(u8"\uFEFF住所,〜\n"), {J("住所,～")}, 0, 0},
+        {"ASCII with the mark", U8(u8"\uFEFFa,b"), {"a,b"}, 0, 0},
+        {"what cp932 lacks", U8(u8"a\n山😀田,é\n😀"), {"a", J("山") + kGeta + J("田,") + kGeta, kGeta}, 3, 2},
+        {"the mark before bytes that are no UTF-8", U8(u8"\uFEFFx\n") + "\xFF" + "y", {"x", kGeta + "y"}, 1, 2},
+        {"neither", "caf\xE9,\x80\r\n\xEF\xBB", {"caf\xE9,\x80", "\xEF\xBB"}, 0, 0},
+        {"ASCII", "a,b\n", {"a,b"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<CCsvLines> lines = ReadCsvLines(c.bytes);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(Strings(*lines), c.lines);
+        EXPECT_EQ(lines->m_nReplaced, c.replaced);
+        EXPECT_EQ(lines->m_nFirstReplacedLine, c.firstLine);
+    }
+}
+
+TEST(CsvRead, AMillionLinesAreReadAndOneMoreIsRefused)
+{
+    std::string feeds(kMaxCsvLines, '\n');
+    std::optional<CCsvLines> lines = ReadCsvLines(feeds);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), kMaxCsvLines);
+    EXPECT_EQ((*lines)[kMaxCsvLines - 1], "");
+    feeds += "x"; // a last line without its line feed counts
+    EXPECT_FALSE(ReadCsvLines(feeds));
 }
 
 TEST(CsvRead, FieldSplitWithItsQuoteRules)
@@ -58,7 +116,7 @@ TEST(CsvRead, FieldSplitWithItsQuoteRules)
         {"\"a\",\"b\",c", {"a", "b", "c"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SplitCsvRow(c.line), c.fields) << c.line;
+        EXPECT_EQ(Strings(SplitCsvRow(c.line)), c.fields) << c.line;
     // A long line of empty fields splits in one pass.
     EXPECT_EQ(SplitCsvRow(std::string(200000, ',') + "\"").size(), 200001u);
 }
@@ -183,7 +241,7 @@ TEST_F(CsvImportTest, WhatTheExportWritesTheImportReadsBack)
     std::string csv = model.CsvExportText();
     CAddressData original = g;
 
-    CCsvImport imp(doc, ReadCsvLines(csv));
+    CCsvImport imp(doc, *ReadCsvLines(csv));
     imp.OnInitDialog();
     EXPECT_EQ(imp.ColumnCount(), 47);
     imp.m_strColumnDef = "2=N,4=H,5=P,6=A,10=T,12=K,14=X,15=E,17=M,19=U,21=B,22=O,23=C,25=J,28=D,29=Y,30=L,45=R1,46=R2";
@@ -210,9 +268,9 @@ TEST_F(CsvImportTest, TheCommandReadsTheFileAndRefreshes)
 
     AddTestRecord(Group(0), "A-1");
     doc.m_anSearchHit[0] = {0};
-    std::vector<std::string> seen;
+    Fields seen;
     ui.import = [&](CCsvImport& imp) {
-        seen = imp.Lines();
+        seen = Strings(imp.Lines());
         imp.m_bAddToCurrent = 1;
         imp.m_strColumnDef = "2=N,";
         imp.SetSelectedRows({0, 1});
@@ -225,4 +283,36 @@ TEST_F(CsvImportTest, TheCommandReadsTheFileAndRefreshes)
     EXPECT_TRUE(doc.m_anSearchHit[0].empty());
     EXPECT_EQ(ListedNumbers(), (Fields{"A-1", "A-2", "A-3"}));
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(CsvImportTest, TheCommandTellsOfReplacedCharactersBeforeThePreview)
+{
+    auto path = WorkDir() / "utf8.csv";
+    WriteFile(path, U8(u8"氏名\n山田\n😀,😀\n"));
+    ui.files = {path};
+    size_t shownBeforePreview = 0;
+    ui.import = [&](CCsvImport& imp) {
+        shownBeforePreview = fakes.messages.shown.size();
+        EXPECT_EQ(imp.CellText(1, 0), J("山田"));
+        EXPECT_EQ(imp.CellText(2, 0), kGeta);
+    };
+    model.OnCsvImport();
+    EXPECT_EQ(fakes.messages.shown,
+              Fields{J("ファイルに使用できない文字が 2 個あったため、〓 に置き換えました。\n最初の文字は 3 行目にあります。")});
+    EXPECT_EQ(fakes.messages.types, std::vector<UINT>{MB_OK | MB_ICONEXCLAMATION});
+    EXPECT_EQ(shownBeforePreview, 1u);
+}
+
+TEST_F(CsvImportTest, AFileOfMoreThanAMillionLinesIsRefused)
+{
+    auto path = WorkDir() / "feeds.csv";
+    WriteFile(path, std::string(kMaxCsvLines + 1, '\n'));
+    ui.files = {path};
+    bool previewed = false;
+    ui.import = [&](CCsvImport&) { previewed = true; };
+    model.OnCsvImport();
+    EXPECT_EQ(fakes.messages.shown, Fields{J("エラーが発生しました。")});
+    EXPECT_EQ(fakes.messages.types, std::vector<UINT>{MB_OK | MB_ICONEXCLAMATION});
+    EXPECT_FALSE(previewed);
+    EXPECT_FALSE(doc.IsModified());
 }

@@ -23,7 +23,7 @@ QVariant CCsvRowModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return FromCp932(m_import.CellText(index.row(), index.column()));
+    return FromCp932(std::string(m_import.CellText(index.row(), index.column())));
 }
 
 QVariant CCsvRowModel::headerData(int section, Qt::Orientation orientation, int role) const
