@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMaxLine = 32;
 constexpr int kRetryMs = 200;
+// Set on a socket once its command line has been read.
+constexpr const char* kCommandRead = "penwickCommandRead";
 
 bool SameUser(QLocalSocket* socket)
 {
@@ -66,8 +68,11 @@ void CExchangeListener::OnNewConnection()
             socket->deleteLater();
             continue;
         }
-        // A client that sends nothing is not kept waiting for ever.
-        QTimer::singleShot(5000, socket, [socket] { socket->abort(); });
+        // A client that sends no command is not kept for ever; one whose command waits stays.
+        QTimer::singleShot(5000, socket, [socket] {
+            if (!socket->property(kCommandRead).toBool())
+                socket->abort();
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
         if (socket->bytesAvailable())
             OnReadyRead(socket);
@@ -84,29 +89,40 @@ void CExchangeListener::OnReadyRead(QLocalSocket* socket)
         return;
     }
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    socket->setProperty(kCommandRead, true);
     QByteArray line = (nl < 0 ? buf : buf.left(nl)).trimmed();
-    bool accepted = line == QByteArray::number(kExchangeCommand);
-    socket->write(accepted ? "OK\n" : "NO\n");
+    if (line != QByteArray::number(kExchangeCommand)) {
+        Answer(socket, SendResult::refused);
+        return;
+    }
+    m_pending.emplace_back(socket);
+    // Never inside this socket's handler: the command may open a question box.
+    QTimer::singleShot(0, this, &CExchangeListener::RunPending);
+}
+
+void CExchangeListener::Answer(QLocalSocket* socket, SendResult result)
+{
+    socket->write(ExchangeAnswerLine(result));
     socket->flush();
     socket->disconnectFromServer();
-    if (accepted) {
-        ++m_nPending;
-        // Never inside this socket's handler: the command may open a question box.
-        QTimer::singleShot(0, this, &CExchangeListener::RunPending);
-    }
 }
 
 void CExchangeListener::RunPending()
 {
-    if (m_nPending <= 0)
+    // A sender that has gone has told its user the texts were not taken: its command must not run.
+    while (!m_pending.empty() && (!m_pending.front() || m_pending.front()->state() != QLocalSocket::ConnectedState))
+        m_pending.pop_front();
+    if (m_pending.empty())
         return;
     if (m_isBusy && m_isBusy()) {
         m_retry->start();
         return;
     }
-    --m_nPending;
-    if (m_onCommand)
-        m_onCommand(kExchangeCommand);
-    if (m_nPending > 0)
+    QPointer<QLocalSocket> socket = m_pending.front();
+    m_pending.pop_front();
+    SendResult result = m_onCommand ? m_onCommand(kExchangeCommand) : SendResult::refused;
+    if (socket && socket->state() == QLocalSocket::ConnectedState)
+        Answer(socket, result);
+    if (!m_pending.empty())
         QTimer::singleShot(0, this, &CExchangeListener::RunPending);
 }

@@ -57,23 +57,58 @@ bool WriteExchangeFile(const std::filesystem::path& dir, const std::vector<std::
     return WriteFileAtomic(dir / kExchangeFileName, ar.Bytes(), error);
 }
 
-SendResult SendExchangeCommand(unsigned command, int timeoutMs)
+namespace {
+
+struct AnswerWord {
+    SendResult result;
+    const char* line;
+};
+const AnswerWord kAnswers[] = {
+    {SendResult::accepted, "OK"},           {SendResult::refused, "NO"},
+    {SendResult::templateMode, "NO template"}, {SendResult::noDataSheet, "NO sheet"},
+    {SendResult::cancelled, "NO cancelled"}, {SendResult::unreadable, "NO unreadable"},
+};
+
+} // namespace
+
+QByteArray ExchangeAnswerLine(SendResult result)
+{
+    for (const AnswerWord& a : kAnswers)
+        if (a.result == result)
+            return QByteArray(a.line) + '\n';
+    return "NO\n";
+}
+
+SendResult ParseExchangeAnswer(const QByteArray& line)
+{
+    const QByteArray word = line.trimmed();
+    for (const AnswerWord& a : kAnswers)
+        if (word == a.line)
+            return a.result;
+    return word.isEmpty() ? SendResult::noAnswer : SendResult::refused;
+}
+
+SendResult SendExchangeCommand(unsigned command, int connectTimeoutMs, int answerTimeoutMs)
 {
     QString path = ExchangeSocketPath(false);
     if (path.isEmpty())
         return SendResult::notRunning;
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs))
+    if (!socket.waitForConnected(connectTimeoutMs))
         return SendResult::notRunning;
     socket.write(QByteArray::number(command) + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
+    if (!socket.waitForBytesWritten(connectTimeoutMs))
         return SendResult::notRunning;
     QByteArray answer;
-    while (!answer.contains('\n') && answer.size() < 16) {
-        if (!socket.bytesAvailable() && !socket.waitForReadyRead(timeoutMs))
+    while (!answer.contains('\n') && answer.size() < 32) {
+        if (!socket.bytesAvailable() && !socket.waitForReadyRead(answerTimeoutMs))
             break;
-        answer += socket.read(16 - answer.size());
+        answer += socket.read(32 - answer.size());
     }
-    return answer.startsWith("OK") ? SendResult::accepted : SendResult::refused;
+    // Leaving tells the program not to run a command that is still waiting.
+    socket.abort();
+    if (!answer.contains('\n'))
+        return SendResult::noAnswer;
+    return ParseExchangeAnswer(answer.left(answer.indexOf('\n')));
 }

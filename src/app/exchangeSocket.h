@@ -22,7 +22,22 @@ QString ExchangeSocketPath(bool create);
 bool WriteExchangeFile(const std::filesystem::path& dir, const std::vector<std::string>& cp932Strings,
                        std::string* error = nullptr);
 
-// What the program answered.
-enum class SendResult { accepted, refused, notRunning };
-// Sends one command line ("184\n") and waits for the answer ("OK" or "NO").
-SendResult SendExchangeCommand(unsigned command = kExchangeCommand, int timeoutMs = 5000);
+// What became of a command sent to the program.
+enum class SendResult {
+    accepted,     // the texts were taken
+    refused,      // not a command the program takes
+    templateMode, // the program is in template mode, where nothing takes texts
+    noDataSheet,  // the current sheet is no data sheet
+    cancelled,    // the user kept the sheet's texts
+    unreadable,   // the program could not read the exchange file
+    noAnswer,     // the program did not answer in time
+    notRunning,
+};
+// The line the program answers with: "OK", "NO" for a command it does not take, or "NO" and the reason.
+QByteArray ExchangeAnswerLine(SendResult result);
+SendResult ParseExchangeAnswer(const QByteArray& line);
+
+// Sends one command line ("184\n") and waits for the answer, which comes once the command has run:
+// while the program shows a dialog the command waits, and so does the answer.
+SendResult SendExchangeCommand(unsigned command = kExchangeCommand, int connectTimeoutMs = 5000,
+                               int answerTimeoutMs = 120000);

@@ -108,7 +108,7 @@ bool CPENWICKApp::InitInstance(const QStringList& args, bool show)
     }
 
     m_pListener = std::make_unique<CExchangeListener>();
-    m_pListener->m_onCommand = [this](unsigned id) { m_pMainFrame->OnCmdMsg(id); };
+    m_pListener->m_onCommand = [this](unsigned) { return OnExchangeCommand(); };
     m_pListener->m_isBusy = [this] {
         return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
                m_pDoc->m_wndWait.IsVisible();
@@ -173,6 +173,27 @@ void CPENWICKApp::OnOpenRecentFile(int index)
         m_recent.WriteList();
         m_pMainFrame->RebuildRecentFiles();
     }
+}
+
+SendResult CPENWICKApp::OnExchangeCommand()
+{
+    // Only the data panel takes command 184; its answer goes back to the sender.
+    auto* panel = dynamic_cast<CLabelDataEditView*>(m_pMainFrame->LeftPane());
+    if (!panel)
+        return SendResult::templateMode;
+    ExchangeImportResult result = panel->OnReceiveDatabaseData();
+    m_pMainFrame->UpdateCommandUI();
+    switch (result) {
+    case ExchangeImportResult::imported:
+        return SendResult::accepted;
+    case ExchangeImportResult::cancelled:
+        return SendResult::cancelled;
+    case ExchangeImportResult::noDataSheet:
+        return SendResult::noDataSheet;
+    case ExchangeImportResult::unreadable:
+        return SendResult::unreadable;
+    }
+    return SendResult::refused;
 }
 
 void CPENWICKApp::OnAppExit() { m_pMainFrame->close(); }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/exchangeSocket.h"
 #include "app/recentFileList.h"
 
 class CPENWICKDoc;
@@ -36,6 +37,9 @@ public:
     void OnFileOpen();
     void OnOpenRecentFile(int index);
     void OnAppExit();
+    // Command 184 from another program: the data panel reads the exchange file; the answer says
+    // whether the texts were taken, or why not.
+    SendResult OnExchangeCommand();
 
     static void RegisterCommands(CCommandTable& table);
 

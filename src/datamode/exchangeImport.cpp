@@ -106,7 +106,7 @@ ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem:
     const int sheet = doc.m_nCurSheet;
     if (sheet < 1 || sheet > static_cast<int>(doc.m_arcSheet.size())) {
         AfxMessageBox(kCannotReceive, MB_OK);
-        return ExchangeImportResult::failed;
+        return ExchangeImportResult::noDataSheet;
     }
     if (doc.GetTextRegionCount() > 0 && AfxMessageBox(kEraseQuestion, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return ExchangeImportResult::cancelled;
@@ -115,7 +115,7 @@ ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem:
     std::vector<std::string> strings;
     if (!ReadExchangeStrings(file, strings, SheetRegionCapacity(doc, sheet))) {
         AfxMessageBox(kCannotReceive, MB_OK);
-        return ExchangeImportResult::failed;
+        return ExchangeImportResult::unreadable;
     }
     doc.SaveUndoSnapshot();
     ReplaceSheetTexts(doc, sheet, strings);

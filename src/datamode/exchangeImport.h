@@ -25,7 +25,7 @@ size_t SheetRegionCapacity(const CPENWICKDoc& doc, int nSheet);
 // single-sheet grid). Clears the selection.
 void ReplaceSheetTexts(CPENWICKDoc& doc, int nSheet, const std::vector<std::string>& strings);
 
-enum class ExchangeImportResult { imported, cancelled, failed };
+enum class ExchangeImportResult { imported, cancelled, noDataSheet, unreadable };
 
 // The whole command on the current sheet: asks before texts are erased, reads the file, takes the
 // undo snapshot, replaces the texts and deletes the file. A current sheet that is no data sheet or a

@@ -57,12 +57,16 @@ class ExchangeTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        listener.m_onCommand = [this](unsigned id) { received.push_back(id); };
+        listener.m_onCommand = [this](unsigned id) {
+            received.push_back(id);
+            return answer;
+        };
         listener.m_isBusy = [this] { return busy; };
         ASSERT_TRUE(listener.Start());
     }
     CExchangeListener listener;
     std::vector<unsigned> received;
+    SendResult answer = SendResult::accepted; // what the command makes of the texts
     bool busy = false;
 };
 
@@ -84,16 +88,61 @@ TEST_F(ExchangeTest, OnlyCommand184IsAccepted)
     EXPECT_EQ(received, std::vector<unsigned>{184});
 }
 
-TEST_F(ExchangeTest, TheCommandWaitsWhileTheProgramIsBusy)
+TEST_F(ExchangeTest, TheAnswerSaysWhetherTheCommandTookTheTexts)
+{
+    struct Case {
+        SendResult result;
+        QByteArray answer;
+    };
+    const Case cases[] = {
+        {SendResult::accepted, "OK\n"},
+        {SendResult::templateMode, "NO template\n"},
+        {SendResult::noDataSheet, "NO sheet\n"},
+        {SendResult::cancelled, "NO cancelled\n"},
+        {SendResult::unreadable, "NO unreadable\n"},
+    };
+    for (const Case& c : cases) {
+        answer = c.result;
+        EXPECT_EQ(SendLine("184\n"), c.answer);
+        EXPECT_EQ(ParseExchangeAnswer(c.answer), c.result);
+    }
+    EXPECT_EQ(received.size(), std::size(cases));
+    EXPECT_EQ(ParseExchangeAnswer("NO\n"), SendResult::refused);
+}
+
+TEST_F(ExchangeTest, TheCommandAndItsAnswerWaitWhileTheProgramIsBusy)
 {
     busy = true;
-    EXPECT_EQ(SendLine("184\n"), "OK\n");
+    std::future<QByteArray> f = std::async(std::launch::async, [] {
+        QLocalSocket s;
+        s.connectToServer(ExchangeSocketPath(false));
+        if (!s.waitForConnected(2000))
+            return QByteArray("no connection");
+        s.write("184\n");
+        s.waitForBytesWritten(2000);
+        QByteArray answer;
+        while (!answer.contains('\n') && s.waitForReadyRead(5000))
+            answer += s.readAll();
+        return answer;
+    });
     SpinFor(300);
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(listener.Pending(), 1);
     busy = false;
-    SpinFor(400);
+    EXPECT_EQ(Await(f), "OK\n");
     EXPECT_EQ(received, std::vector<unsigned>{184});
+    EXPECT_EQ(listener.Pending(), 0);
+}
+
+TEST_F(ExchangeTest, ACommandWhoseSenderHasGoneIsDropped)
+{
+    busy = true;
+    std::future<SendResult> f =
+        std::async(std::launch::async, [] { return SendExchangeCommand(kExchangeCommand, 2000, 200); });
+    EXPECT_EQ(Await(f), SendResult::noAnswer);
+    busy = false;
+    SpinFor(400);
+    EXPECT_TRUE(received.empty());
     EXPECT_EQ(listener.Pending(), 0);
 }
 
@@ -139,6 +188,21 @@ TEST_F(ExchangeTest, TheSenderProgramWritesTheFileThenSendsTheCommand)
     SerializeArray(ar, texts);
     EXPECT_EQ(texts, (std::vector<std::string>{J("山田 太郎"), "Tokyo", ""}));
     EXPECT_EQ(ar.Remaining(), 0u);
+
+    // Texts the program does not take: the sender says why, fails and leaves no file behind.
+    answer = SendResult::templateMode;
+    QProcess refused;
+    refused.start(sender, {QStringLiteral("x")});
+    ASSERT_TRUE(refused.waitForStarted());
+    t.restart();
+    while (refused.state() != QProcess::NotRunning && t.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        refused.waitForFinished(10);
+    }
+    EXPECT_EQ(refused.exitCode(), 1);
+    EXPECT_EQ(refused.readAllStandardError().toStdString(),
+              "penwick-send: the texts were not taken: PENWICK is in template mode; switch to data mode and send again\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
 
     // Text that cp932 cannot hold is refused before anything is written or sent.
     std::filesystem::remove(file);
@@ -186,10 +250,10 @@ protected:
                 texts.push_back(Doc().m_astrRegionText[i]);
         return texts;
     }
-    void SendCommand()
+    void SendCommand(SendResult expected = SendResult::accepted)
     {
         std::future<SendResult> f = std::async(std::launch::async, [] { return SendExchangeCommand(); });
-        EXPECT_EQ(Await(f), SendResult::accepted);
+        EXPECT_EQ(Await(f), expected);
         SpinFor(50);
     }
     std::filesystem::path file;
@@ -233,7 +297,7 @@ TEST_F(ExchangeImportTest, ATruncatedFileChangesNothingAndStays)
     ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"first", "second"}));
     std::filesystem::resize_file(file, std::filesystem::file_size(file) - 3);
     BOOL couldUndo = Doc().m_bCanUndo;
-    SendCommand();
+    SendCommand(SendResult::unreadable);
     ASSERT_FALSE(fakes.messages.shown.empty());
     EXPECT_EQ(fakes.messages.shown.back(), J("データベースのデータを受信できません。"));
     EXPECT_EQ(SheetTexts(2), (std::vector<std::string>{"old4", "old5", "old6", "old7"}));
@@ -245,9 +309,22 @@ TEST_F(ExchangeImportTest, InTemplateModeNothingTakesTheCommand)
 {
     Frame().OnCmdMsg(ID_TEMPLATE_MODE);
     ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"x"}));
-    SendCommand();
+    SendCommand(SendResult::templateMode);
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+}
+
+TEST_F(ExchangeImportTest, TheSenderHearsWhyTheTextsWereNotTaken)
+{
+    ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"x"}));
+    fakes.messages.answers = {IDCANCEL};
+    SendCommand(SendResult::cancelled);
+    EXPECT_EQ(SheetTexts(2), (std::vector<std::string>{"old4", "old5", "old6", "old7"}));
+
+    Doc().m_nCurSheet = 3; // past the last sheet
+    SendCommand(SendResult::noDataSheet);
+    EXPECT_EQ(fakes.messages.shown.back(), J("データベースのデータを受信できません。"));
     std::filesystem::remove(file);
 }
 

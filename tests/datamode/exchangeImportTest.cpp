@@ -149,13 +149,13 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
         ExchangeImportResult result;
         const char* lastMessage;
     } cases[] = {
-        {"no file", 1, std::nullopt, IDOK, ExchangeImportResult::failed, "データベースのデータを受信できません。"},
-        {"truncated", 1, truncated, IDOK, ExchangeImportResult::failed, "データベースのデータを受信できません。"},
-        {"count beyond the file", 1, hugeCount, IDOK, ExchangeImportResult::failed, "データベースのデータを受信できません。"},
-        {"empty file", 1, std::vector<uint8_t>{}, IDOK, ExchangeImportResult::failed, "データベースのデータを受信できません。"},
+        {"no file", 1, std::nullopt, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"},
+        {"truncated", 1, truncated, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"},
+        {"count beyond the file", 1, hugeCount, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"},
+        {"empty file", 1, std::vector<uint8_t>{}, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"},
         {"cancelled", 1, good, IDCANCEL, ExchangeImportResult::cancelled, "現在のシートの文字列は消去されますがよろしいですか？"},
-        {"sheet 0", 0, good, IDOK, ExchangeImportResult::failed, "データベースのデータを受信できません。"},
-        {"sheet past the last", 4, good, IDOK, ExchangeImportResult::failed, "データベースのデータを受信できません。"},
+        {"sheet 0", 0, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"},
+        {"sheet past the last", 4, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +173,7 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
 
         ASSERT_FALSE(fakes.messages.shown.empty());
         EXPECT_EQ(fakes.messages.shown.back(), J(c.lastMessage));
-        if (c.result == ExchangeImportResult::failed) {
+        if (c.result != ExchangeImportResult::cancelled) {
             EXPECT_EQ(fakes.messages.types.back(), MB_OK);
         }
         EXPECT_EQ(doc.m_astrRegionText, before);

@@ -1,11 +1,13 @@
 // penwick-send: hands texts to the running PENWICK. It writes them as the exchange file into the work
-// directory and sends command 184; the data panel then puts them on the current sheet.
+// directory and sends command 184; the data panel then puts them on the current sheet. When the texts
+// are not taken it says why, removes the file it wrote and exits with 1.
 //
 //   penwick-send TEXT...        the texts, one region each
 //   penwick-send --stdin        one text per line of standard input
 //   penwick-send --command-only the exchange file is already written; only send the command
 #include <QCoreApplication>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,6 +22,29 @@ int Usage()
 {
     std::fprintf(stderr, "usage: penwick-send TEXT... | --stdin | --command-only\n");
     return 2;
+}
+
+const char* Reason(SendResult result)
+{
+    switch (result) {
+    case SendResult::accepted:
+        break;
+    case SendResult::refused:
+        return "PENWICK refused the command";
+    case SendResult::templateMode:
+        return "PENWICK is in template mode; switch to data mode and send again";
+    case SendResult::noDataSheet:
+        return "PENWICK has no current data sheet to put them on";
+    case SendResult::cancelled:
+        return "the sheet's texts were kept at the question in PENWICK";
+    case SendResult::unreadable:
+        return "PENWICK could not read the exchange file";
+    case SendResult::noAnswer:
+        return "PENWICK did not answer in time (a dialog may be open there)";
+    case SendResult::notRunning:
+        return "PENWICK is not running";
+    }
+    return "unknown answer";
 }
 
 } // namespace
@@ -52,6 +77,7 @@ int main(int argc, char** argv)
         }
     }
 
+    std::filesystem::path written;
     if (!commandOnly) {
         std::vector<std::string> cp932Texts;
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -70,17 +96,17 @@ int main(int argc, char** argv)
                          error.c_str());
             return 1;
         }
+        written = dir / kExchangeFileName;
     }
 
-    switch (SendExchangeCommand()) {
-    case SendResult::accepted:
+    SendResult result = SendExchangeCommand();
+    if (result == SendResult::accepted)
         return 0;
-    case SendResult::refused:
-        std::fprintf(stderr, "penwick-send: the program refused the command\n");
-        return 1;
-    case SendResult::notRunning:
-        std::fprintf(stderr, "penwick-send: PENWICK is not running\n");
-        return 1;
+    std::fprintf(stderr, "penwick-send: the texts were not taken: %s\n", Reason(result));
+    // Texts left behind would be taken by the next command of anyone.
+    if (!written.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(written, ec);
     }
     return 1;
 }

@@ -315,11 +315,13 @@ void CLabelDataEditView::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
-void CLabelDataEditView::OnReceiveDatabaseData()
+ExchangeImportResult CLabelDataEditView::OnReceiveDatabaseData()
 {
-    if (ImportExchangeFile(*m_pDoc, ExchangeFilePath(*m_pDoc)) != ExchangeImportResult::imported)
-        return;
+    ExchangeImportResult result = ImportExchangeFile(*m_pDoc, ExchangeFilePath(*m_pDoc));
+    if (result != ExchangeImportResult::imported)
+        return result;
     m_pDoc->UpdateAllViews(this);
     FillItemList();
     ClearEditFields();
+    return result;
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 
+#include "datamode/exchangeImport.h"
 #include "document/docView.h"
 
 class CPENWICKDoc;
@@ -45,7 +46,7 @@ public:
     void OnInitialUpdate();
 
     // Command 184: the exchange file of the work directory replaces the current sheet's texts.
-    void OnReceiveDatabaseData();
+    ExchangeImportResult OnReceiveDatabaseData();
     void OnExchangeCommand() { OnReceiveDatabaseData(); }
 
     void OnChangeItemText();
