@@ -59,7 +59,8 @@ std::optional<CCsvLines> ReadCsvLines(std::string_view bytes)
     size_t count = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     if (!bytes.empty() && bytes.back() != '\n')
         ++count;
-    if (count > kMaxCsvLines)
+    // The line ends are 32-bit offsets, and what cp932 lacks may double in size.
+    if (count > kMaxCsvLines || bytes.size() > UINT32_MAX / 2)
         return std::nullopt;
 
     constexpr std::string_view kBom = "\xEF\xBB\xBF";

@@ -39,7 +39,7 @@ private:
 // The lines of a text file: LF or CR LF ends a line, a last line without one counts. A file that begins
 // with the UTF-8 byte-order mark, or is UTF-8 throughout and holds a byte of 0x80 or above, loses the
 // mark and is converted to cp932; any other file is taken byte for byte. Nothing for a file of more
-// than kMaxCsvLines lines.
+// than kMaxCsvLines lines or of 2 GB and more.
 std::optional<CCsvLines> ReadCsvLines(std::string_view bytes);
 
 // The fields of one line, one after the other, with the import's own quote rules (no escapes, a quote

@@ -155,10 +155,6 @@ std::optional<std::string> Convert(const char* to, const char* from, const char*
     return out;
 }
 
-} // namespace
-
-namespace {
-
 // Length of the well-formed UTF-8 character at the start of s; 0 when none begins there.
 size_t Utf8CharLength(std::string_view s)
 {
