@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -66,6 +68,49 @@ TEST_F(SettingsTest, OkStoresEveryValueInTheProfileAndTheDocument)
     EXPECT_EQ(doc.m_bFitNewRegion, 0);
     EXPECT_EQ(doc.m_nOverflowTemplate, 2);
     EXPECT_EQ(doc.m_nOverflowData, 3);
+}
+
+TEST_F(SettingsTest, LabelsOfEveryControlAndBox)
+{
+    CSoftwareSettingDialog dlg;
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("環境設定"));
+    EXPECT_EQ(dlg.OpenButton()->text(), QString::fromUtf8("開く"));
+    struct CheckCase {
+        QCheckBox* box;
+        const char* text;
+    } checks[] = {
+        {dlg.FitNewRegionCheck(), "追加する文字列編集領域のサイズを文字列にあわせる"},
+        {dlg.KanjiDigitsCheck(), "縦書きフォントのときは数字を漢字にする"},
+        {dlg.FitImageAspectCheck(), "読み込んだ画像の縦横比に合わせて文字列編集領域のサイズを調節する"},
+    };
+    for (const CheckCase& c : checks)
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.text));
+    struct RadioCase {
+        QButtonGroup* group;
+        std::vector<const char*> texts; // by value 0, 1, ...
+    } radios[] = {
+        {dlg.OverflowTemplateGroup(), {"そのまま", "文字列編集領域を縮小する", "文字列編集領域を拡張する"}},
+        {dlg.OverflowDataGroup(), {"そのまま", "文字列編集領域を縮小する", "文字列編集領域を拡張する", "文字列を2行にする"}},
+    };
+    for (const RadioCase& c : radios) {
+        ASSERT_EQ(c.group->buttons().size(), static_cast<qsizetype>(c.texts.size()));
+        for (size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_EQ(c.group->button(static_cast<int>(i))->text(), QString::fromUtf8(c.texts[i])) << i;
+    }
+    QStringList boxes, labels, buttons;
+    for (QGroupBox* g : dlg.findChildren<QGroupBox*>())
+        boxes << g->title();
+    for (QLabel* l : dlg.findChildren<QLabel*>())
+        labels << l->text();
+    for (QPushButton* b : dlg.findChildren<QPushButton*>())
+        buttons << b->text();
+    for (const char* title : {"テンプレートモード", "データモード", "住所録データの読み込み",
+                              "変更した文字列が文字列編集領域に収まらないときの動作",
+                              "読み込んだまたは変更した文字列が文字列編集領域に収まらないときの動作"})
+        EXPECT_TRUE(boxes.contains(QString::fromUtf8(title))) << title;
+    EXPECT_TRUE(labels.contains(QString::fromUtf8("デフォルトのシートテンプレートファイル："))) << labels.join("|").toStdString();
+    for (const char* text : {"OK", "キャンセル"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(text))) << text;
 }
 
 TEST_F(SettingsTest, CancelChangesNothingEvenAfterAFileWasChosen)
@@ -143,6 +188,31 @@ TEST(PicturePreview, DrawsNothingForAFileThatIsNoPicture)
     EXPECT_TRUE(dlg.Preview()->Image().isNull());
     dlg.SetCurrentPath(dir.path()); // a folder
     EXPECT_TRUE(dlg.GetPathName().isEmpty());
+}
+
+// Whether any pixel of area in what the widget paints satisfies the test.
+template <class Test> bool AnyPixel(const QImage& image, const QRect& area, Test test)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+TEST(PicturePreview, PaintsThePictureCentredInItsFrame)
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("red.png"));
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path));
+    CPictureFileDialog dlg(true, {}, {}, 0, QString::fromUtf8("画像ファイル(*.jpg;*.png)|*.jpg;*.png||"));
+    dlg.SetCurrentPath(path);
+    QImage shown = dlg.Preview()->grab().toImage();
+    const QPoint centre(shown.width() / 2, shown.height() / 2);
+    EXPECT_EQ(shown.pixelColor(centre), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(centre - QPoint(25, 0)), QColor(Qt::red)); // 20 past the picture's edge
 }
 
 TEST(FileFilters, TheTypeBoxShowsEachDescriptionOnceAndThePatternsStillFilter)
@@ -301,6 +371,31 @@ TEST(TemplatePreview, TheInformationTextFollowsTheFileUnderTheCursor)
     EXPECT_EQ(dlg.m_strInfo, bare);
     dlg.SetCurrentPath(dir.filePath(QStringLiteral("missing.kxt")));
     EXPECT_FALSE(dlg.m_bValid);
+}
+
+TEST(TemplatePreview, PaintsThePaperTheSheetsAndTheRegions)
+{
+    QTemporaryDir dir;
+    QString a4 = WriteTemplate(dir, "a4.kxt", RECT{0, 0, 2100, -2970}, 1, 1);
+    CTemplateFileDialog dlg(true, QStringLiteral("kxt"), {}, 0,
+                            QString::fromUtf8("シートテンプレートファイル(*.kxt)|*.kxt||"));
+    const QColor grey(128, 128, 128), white(Qt::white);
+    QImage empty = dlg.Preview()->grab().toImage();
+    EXPECT_EQ(empty.pixelColor(empty.width() / 2, empty.height() / 2), grey);
+
+    // The A4 paper fills the frame: the sheet (100, -100)-(900, -250) lies near its top left, from
+    // about 5 to 43 % across and 3 to 8 % down, and the region just inside it.
+    dlg.SetCurrentPath(a4);
+    QImage shown = dlg.Preview()->grab().toImage();
+    const int w = shown.width(), h = shown.height();
+    auto at = [&](double fx, double fy) { return QPoint(static_cast<int>(fx * w), static_cast<int>(fy * h)); };
+    EXPECT_EQ(shown.pixelColor(at(0.5, 0.6)), white); // bare paper
+    EXPECT_EQ(shown.pixelColor(at(0.25, 0.055)), white); // inside the sheet and the region
+    auto black = [](const QColor& c) { return c.lightness() < 40; };
+    auto dotted = [](const QColor& c) { return c == QColor(0x99, 0x99, 0x99); };
+    EXPECT_TRUE(AnyPixel(shown, QRect(at(0.02, 0.05), at(0.07, 0.06)), black));   // the sheet's left edge
+    EXPECT_TRUE(AnyPixel(shown, QRect(at(0.1, 0.035), at(0.3, 0.045)), dotted)); // the region's top edge
+    EXPECT_FALSE(AnyPixel(shown, QRect(at(0.1, 0.3), at(0.9, 0.9)), [&](const QColor& c) { return c != white; }));
 }
 
 } // namespace

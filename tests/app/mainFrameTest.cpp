@@ -167,10 +167,32 @@ TEST_F(MainFrameTest, DataModePlacesTheTemplateOnEverySheet)
 {
     Frame().OnCmdMsg(ID_TEMPLATE_MODE);
     MakeTemplate(10, 4);
+    Doc().m_template.m_astrRegionAttr[0] = J("シートNo.(A)");
+    Doc().m_template.m_astrRegionAttr[1] = J("氏名(S)");
+    CAddressData& senders = Doc().m_groups[kSenderGroup];
+    senders.AppendEmptyRecord();
+    senders.m_astrName.back() = "Hanako";
+    Doc().m_nSender = 0;
     Doc().m_nToolMode = 3;
+    Doc().m_nCurSheet = 3;
+    Doc().m_nSelSheet = 2, Doc().m_nSelRegion = Doc().m_nSelRegionRect = 1;
+    Doc().m_apSelRect = Doc().m_apSelFont = Doc().m_apSelText = Doc().m_apSelCharExtra = {0, 1};
+    Doc().m_anSelLine = {0};
     Doc().SetModifiedFlag(false);
 
     Frame().OnCmdMsg(ID_DATA_MODE);
+
+    // The sender and automatic fields are filled on every sheet; the selection starts afresh.
+    EXPECT_EQ(Doc().m_astrRegionText[0], "1");
+    EXPECT_EQ(Doc().m_astrRegionText[4 * 6], "7");
+    EXPECT_EQ(Doc().m_astrRegionText[4 * 9 + 1], "Hanako");
+    EXPECT_EQ(Doc().m_nCurSheet, 1);
+    EXPECT_EQ(Doc().m_nSelSheet, -1);
+    EXPECT_EQ(Doc().m_nSelRegion, -1);
+    EXPECT_EQ(Doc().m_nSelRegionRect, -1);
+    for (const auto* list : {&Doc().m_apSelRect, &Doc().m_apSelFont, &Doc().m_apSelText, &Doc().m_apSelCharExtra})
+        EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(Doc().m_anSelLine.empty());
 
     EXPECT_EQ(Frame().LeftPaneKind(), PaneKind::dataPanel);
     EXPECT_TRUE(Doc().HasView(ViewKind::dataPanel));
@@ -188,10 +210,8 @@ TEST_F(MainFrameTest, DataModePlacesTheTemplateOnEverySheet)
 
 TEST_F(MainFrameTest, DataModeFromDataModeKeepsTheEditsForUndo)
 {
-    // Without the snapshot store of the document there is nothing to check.
     Doc().SaveUndoSnapshot();
-    if (!Doc().m_bCanUndo)
-        GTEST_SKIP() << "undo snapshots are not written yet";
+    ASSERT_TRUE(Doc().m_bCanUndo) << "no undo snapshot was written";
     Doc().m_bCanUndo = 0;
 
     // Entering data mode from template mode takes no snapshot.

@@ -4,10 +4,58 @@
 #include "canvas/textEngine.h"
 #include "pageFixture.h"
 
+#include <QPaintEngine>
+
 using namespace fixture;
 
 namespace {
 CTextEngine& Engine() { return CTextEngine::Shared(); }
+
+// A device that only counts the text runs written onto it.
+class TextRunCounter : public QPaintDevice {
+public:
+    int runs = 0;
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 254;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    class CountingEngine : public QPaintEngine {
+    public:
+        explicit CountingEngine(TextRunCounter& owner) : QPaintEngine(AllFeatures), m_owner(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override { ++m_owner.runs; }
+        Type type() const override { return User; }
+
+    private:
+        TextRunCounter& m_owner;
+    };
+    mutable CountingEngine m_engine{*this};
+};
 } // namespace
 
 TEST(RegionText, FontHeightBecomesTheCrossSize)
@@ -38,6 +86,41 @@ TEST(RegionText, AlignmentOffsetsAlongTheWritingDirection)
         RegionTextPlan plan = PlanRegionText(Engine(), {0, 0, 500, -100}, font, 0, c.text, c.align, false);
         EXPECT_EQ(plan.anchor1.x, c.left) << c.text << " " << c.align;
         EXPECT_EQ(plan.anchor1.y, 0);
+    }
+}
+
+TEST(RegionText, CentreAndEndAnchorsInEveryOrientation)
+{
+    // A square region 400 across: the cell is 400 high, so a half-width character takes 200 and, with
+    // a spacing of 1, "A" measures 201 and "ABC" 603. The offset truncates toward zero.
+    const RECT rc{100, -100, 500, -500};
+    struct Case {
+        LONG orientation;
+        const char* text;
+        int align;
+        POINT anchor;
+    } cases[] = {
+        {900, "A", 1, {500, -199}},   {900, "A", 2, {500, -299}},   {900, "ABC", 1, {500, 1}},
+        {900, "ABC", 2, {500, 103}},  {1800, "A", 1, {401, -500}},  {1800, "A", 2, {301, -500}},
+        {1800, "ABC", 1, {601, -500}}, {1800, "ABC", 2, {703, -500}}, {2700, "A", 1, {100, -401}},
+        {2700, "A", 2, {100, -301}},  {2700, "ABC", 1, {100, -601}}, {2700, "ABC", 2, {100, -703}},
+        {0, "A", 1, {199, -100}},     {0, "ABC", 1, {-1, -100}},
+    };
+    for (const Case& c : cases) {
+        LOGFONTA font = Font("ＭＳ ゴシック", 10, c.orientation);
+        RegionTextPlan plan = PlanRegionText(Engine(), rc, font, 1, c.text, c.align, false);
+        EXPECT_EQ(plan.anchor1, c.anchor) << c.orientation << " " << c.text << " " << c.align;
+    }
+}
+
+TEST(RegionText, TextThatExactlyFillsItsRegionStaysOneLine)
+{
+    // Five half-width characters 50 wide each make 250.
+    for (auto [right, folds] : {std::pair{250, false}, std::pair{249, true}}) {
+        LOGFONTA font = Font("ＭＳ ゴシック", 100);
+        RegionTextPlan plan = PlanRegionText(Engine(), {0, 0, right, -100}, font, 0, "ABCDE", 0, true);
+        EXPECT_EQ(plan.folded, folds) << right;
+        EXPECT_EQ(font.lfHeight, folds ? 50 : 100) << right;
     }
 }
 
@@ -124,4 +207,25 @@ TEST(RegionText, RendererWritesTheHeightsAndFoldsOnlyInTheDataLooks)
     d.doc.m_nOverflowData = 0;
     Render(d.doc, RenderLook::previewData);
     EXPECT_EQ(d.doc.m_alfRegionFont[0].lfHeight, 100);
+}
+
+TEST(RegionText, OutlineCopiesChangeStepAtAHeightOf300)
+{
+    // Width 15 writes 8 offsets a side on the screen from a height of 300, every one of the 31 below it
+    // and on paper; the text itself is one more run.
+    struct Case {
+        LONG height;
+        bool printer;
+        int runs;
+    } cases[] = {{300, false, 8 * 8 + 1}, {299, false, 31 * 31 + 1}, {300, true, 31 * 31 + 1}};
+    for (const Case& c : cases) {
+        LOGFONTA font = Font("ＭＳ ゴシック", 10);
+        RegionTextPlan plan = PlanRegionText(Engine(), {0, 0, 400, -c.height}, font, 0, "A", 0, false);
+        TextRunCounter device;
+        {
+            QPainter p(&device);
+            DrawRegionText(p, Engine(), plan, font, 0, {Qt::black, Qt::red, 15, c.printer});
+        }
+        EXPECT_EQ(device.runs, c.runs) << c.height << " " << c.printer;
+    }
 }

@@ -248,6 +248,7 @@ TEST_F(FieldMerge, KanjiDigitsInVerticalFontsOnly)
         {"ＭＳ 明朝", 1, "123-4567"},
         {"@ＭＳ 明朝", 0, "123-4567"},
         {"ＭＳ ァ", 1, "123-4567"}, // 0x83 0x40 holds the byte of "@" but is no "@"
+        {"ＭＳ@明朝", 1, "一二三-四五六七"}, // an "@" anywhere in the face counts
     };
     for (const Case& c : cases) {
         SetTemplate(1, {"郵便番号(R)"}, c.face);

@@ -77,6 +77,17 @@ TEST_F(FindReplace, ReplaceAllFromTheCurrentMatchToTheEnd)
     EXPECT_EQ(hidden, 1);
 }
 
+TEST_F(FindReplace, ReplaceAllIsUndoneAsOneStep)
+{
+    std::vector<std::string> before = doc.m_astrRegionText;
+    Find("-", "=");
+    Run(kFindReplaceAll);
+    ASSERT_NE(doc.m_astrRegionText, before);
+    EXPECT_TRUE(doc.m_bCanUndo);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_astrRegionText, before);
+}
+
 TEST_F(FindReplace, ReplaceAllRightAfterOpeningAndWithoutMatch)
 {
     Find("-", "");

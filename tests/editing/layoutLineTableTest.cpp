@@ -96,3 +96,23 @@ TEST_F(LineTable, SheetsPerColumnOrPerCell)
     ASSERT_EQ(t.GetSheetCount(), sheets0 + 3 + 6);
     EXPECT_EQ(t.m_arcSheet[sheets0 + 3 + 4], (RECT{100, -50, 200, -100})); // row 1, column 1
 }
+
+TEST_F(LineTable, SideGapsThatFillTheColumnAreBothDropped)
+{
+    // Two columns 100 wide, one row 200 high with gaps of 10 above and 20 below that still apply.
+    struct Case {
+        int gapLeft, gapRight;
+        RECT second; // the region of the right-hand cell
+    } cases[] = {{60, 40, {100, -10, 200, -180}}, {60, 39, {160, -10, 161, -180}}};
+    for (const Case& c : cases) {
+        CLineTableSettings s;
+        s.m_nCols = 2;
+        s.m_bRegionPerCell = 1;
+        s.m_nGapTop = 10, s.m_nGapBottom = 20;
+        s.m_nGapLeft = c.gapLeft, s.m_nGapRight = c.gapRight;
+        int regions0 = doc.m_template.GetRegionCount();
+        GenerateLineTable(doc, s, {0, 0}, {200, -200}, nullptr);
+        ASSERT_EQ(doc.m_template.GetRegionCount(), regions0 + 2);
+        EXPECT_EQ(doc.m_template.m_arcRegion[regions0 + 1], c.second) << c.gapLeft << " " << c.gapRight;
+    }
+}

@@ -128,6 +128,24 @@ TEST_F(Layout, FitToImageUsesTheTurnedImageAndLeavesAnUnreadableOneAlone)
     EXPECT_EQ(Sheet(0), (RECT{0, 0, 3000, -1000}));
 }
 
+TEST_F(Layout, FitToImageTurnsTheImageAt270ButNotAt180)
+{
+    // Keep the width 200 of a region under a 300 x 100 image.
+    struct Case {
+        int angle;
+        LONG bottom;
+    } cases[] = {{270, -100 - 200 * 300 / 100}, {180, -100 - 200 * 100 / 300}};
+    fakes.images.sizes["a.png"] = {300, 100};
+    for (const Case& c : cases) {
+        int r = AddRegion({100, -100, 300, -200});
+        doc.m_template.m_astrRegionImage[r] = "a.png";
+        doc.m_template.m_anRegionImageAngle[r] = c.angle;
+        doc.m_nSelRegion = r;
+        layout::FitToImage(doc, false, nullptr);
+        EXPECT_EQ(Region(r), (RECT{100, -100, 300, c.bottom})) << c.angle;
+    }
+}
+
 TEST_F(Layout, CentreOnThePaper)
 {
     AddSheet({100, -100, 300, -200});
@@ -195,6 +213,14 @@ TEST_F(Layout, EqualSpacingFollowsTheSelectionOrder)
     EXPECT_EQ(Region(1), (RECT{0, -275, 10, -325}));
     EXPECT_EQ(Region(2), (RECT{0, -500, 10, -600}));
 
+    // Selected bottom to top: the last selected (the top one) stays and the others are laid out
+    // downward from it; (-601 - 0 + 252) / 2 truncates to a gap of -174.
+    doc.m_template.m_arcRegion = {{0, -500, 10, -601}, {0, -120, 10, -171}, {0, 0, 10, -100}};
+    layout::SpaceEvenly(doc, false, nullptr);
+    EXPECT_EQ(Region(2), (RECT{0, 0, 10, -100}));
+    EXPECT_EQ(Region(1), (RECT{0, -274, 10, -325}));
+    EXPECT_EQ(Region(0), (RECT{0, -499, 10, -600}));
+
     // Fewer than three: nothing.
     SelectRegions({0, 1});
     doc.m_template.m_arcRegion[1] = {0, -120, 10, -170};
@@ -222,6 +248,17 @@ TEST_F(Layout, EqualSpacingOfLinesNeedsParallelLines)
     EXPECT_EQ(t.m_aptLineStart[1], (POINT{66, 0}));
     EXPECT_EQ(t.m_aptLineStart[2], (POINT{100, 0}));
     ExpectChanged();
+
+    // Horizontal lines move across y only, each end by the real step truncated: -100 / 3 from -5.
+    int f = AddLine({0, -5}, {100, -5}), a = AddLine({20, -90}, {80, -90}), b = AddLine({30, -20}, {60, -20});
+    int g = AddLine({0, -105}, {100, -105});
+    doc.m_anSelLine = {f, a, b, g};
+    EXPECT_TRUE(layout::SpaceLinesEvenly(doc, nullptr));
+    EXPECT_EQ(t.m_aptLineStart[a], (POINT{20, -38}));
+    EXPECT_EQ(t.m_aptLineEnd[a], (POINT{80, -38}));
+    EXPECT_EQ(t.m_aptLineStart[b], (POINT{30, -71}));
+    EXPECT_EQ(t.m_aptLineEnd[b], (POINT{60, -71}));
+    EXPECT_EQ(t.m_aptLineStart[g], (POINT{0, -105}));
 }
 
 TEST_F(Layout, SplitTilesTheItemInRowOrderAndKeepsTheFirstPieceSelected)

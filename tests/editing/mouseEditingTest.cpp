@@ -133,6 +133,53 @@ TEST_F(Mouse, ANewVerticalLineWithCtrlEndsOnTheHorizontalLineUnderTheMouse)
     EXPECT_EQ(t.m_aptLineStart[2], t.m_aptLineEnd[2]);
 }
 
+TEST_F(Mouse, ANewHorizontalLineWithShiftEndsOnTheVerticalLineUnderTheMouse)
+{
+    Line({500, 0}, {500, -1000});
+    Tool(kToolAddLine);
+    MouseKeys shift{.shift = true};
+    Down({100, -200}, shift);
+    Move({505, -260}, shift); // the mouse 5 units right of the line and well below the start
+    Up({505, -260}, shift);
+    const CLabelSheetTemplate& t = doc.m_template;
+    ASSERT_EQ(t.m_aptLineStart.size(), 2u);
+    EXPECT_EQ(t.m_aptLineStart[1], (POINT{100, -200}));
+    EXPECT_EQ(t.m_aptLineEnd[1], (POINT{500, -200}));
+}
+
+TEST_F(Mouse, HomeOrUpMovesOnlyEndPointsAndShiftSettlesThemOnAVerticalLine)
+{
+    struct Case {
+        MouseKeys keys;
+        POINT end0, end1; // where the end points of the two dragged lines land
+    } cases[] = {
+        {{.home = true}, {395, -180}, {395, -380}},
+        {{.up = true}, {395, -180}, {395, -380}},
+        {{.shift = true, .home = true}, {400, -100}, {400, -300}}, // 395 is 5 off the line at 400
+        {{.shift = true, .up = true}, {400, -100}, {400, -300}},
+    };
+    for (const Case& c : cases) {
+        doc.m_template.m_aptLineStart.clear(), doc.m_template.m_aptLineEnd.clear();
+        doc.m_template.m_anLineWidth.clear(), doc.m_template.m_aclrLine.clear();
+        doc.m_anSelLine.clear();
+        Line({100, -100}, {200, -100});
+        Line({100, -300}, {200, -300});
+        Line({400, 0}, {400, -1000});
+        Tool(kToolSelectLines);
+        Drag({150, -100}, {150, -100});
+        Down({150, -300}, c.keys);
+        Move({345, -380}, c.keys); // 195 right and 80 down
+        Up({345, -380}, c.keys);
+        const CLabelSheetTemplate& t = doc.m_template;
+        SCOPED_TRACE(testing::Message() << c.keys.shift << c.keys.home << c.keys.up);
+        EXPECT_EQ(t.m_aptLineStart[0], (POINT{100, -100}));
+        EXPECT_EQ(t.m_aptLineStart[1], (POINT{100, -300}));
+        EXPECT_EQ(t.m_aptLineEnd[0], c.end0);
+        EXPECT_EQ(t.m_aptLineEnd[1], c.end1);
+        EXPECT_EQ(t.m_aptLineEnd[2], (POINT{400, -1000}));
+    }
+}
+
 TEST_F(Mouse, LineClicksCollectLinesAndEmptySpaceClearsThemWithASnapshot)
 {
     Line({0, -100}, {1000, -100});

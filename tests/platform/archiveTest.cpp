@@ -97,6 +97,30 @@ TEST(Archive, AnUnpairedSurrogateBecomesOneQuestionMark)
     }
 }
 
+TEST(Archive, ReadsUtf16StringsWithWordAndDwordLengths)
+{
+    // After 0xFF 0xFFFE: 0xFF and a WORD length, or 0xFF 0xFFFF and a 4-byte length. The units are
+    // "あ", U+0E01 (which cp932 lacks and reads as "?") and "A"; one byte follows the string.
+    const std::vector<uint8_t> units = {0x42, 0x30, 0x01, 0x0E, 0x41, 0x00};
+    struct Case {
+        const char* form;
+        std::vector<uint8_t> prefix;
+    } cases[] = {
+        {"word", {0xFF, 0xFE, 0xFF, 0xFF, 0x03, 0x00}},
+        {"dword", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x03, 0x00, 0x00, 0x00}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = c.prefix;
+        bytes.insert(bytes.end(), units.begin(), units.end());
+        bytes.push_back('z');
+        CArchive in(bytes);
+        std::string s;
+        in >> s;
+        EXPECT_EQ(s, J("あ?A")) << c.form;
+        EXPECT_EQ(in.Remaining(), 1u) << c.form;
+    }
+}
+
 TEST(Archive, ReadsLongerLengthFormsAndStopsAtNul)
 {
     // 0xFF 0xFFFF then a 4-byte length of 3; the body holds a NUL after one byte.

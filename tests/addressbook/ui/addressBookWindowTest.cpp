@@ -498,6 +498,107 @@ TEST_F(AddressBookWindow, LayoutTabsMenusAndSorting)
     EXPECT_EQ(Cell(w.m_wndRecordList, 0, 1), "b");
 }
 
+namespace {
+// A menu's texts in order: a separator as "-", a submenu's entries after its title and "/".
+QStringList MenuTexts(const QMenu* menu, const QString& prefix = {})
+{
+    QStringList out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            out << prefix + "-";
+        else if (a->menu())
+            out << MenuTexts(a->menu(), prefix + a->text() + "/");
+        else
+            out << prefix + a->text();
+    }
+    return out;
+}
+
+QStringList ComboTexts(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+} // namespace
+
+TEST_F(AddressBookWindow, TabMenuAndListTexts)
+{
+    ScriptedWindow w(doc);
+    QStringList tabs;
+    for (int i = 0; i < w.m_wndGroupTab->GetItemCount(); ++i)
+        tabs << w.m_wndGroupTab->Label(i);
+    EXPECT_EQ(tabs, (QStringList{"あ", "か", "さ", "た", "な", "は", "ま", "や", "ら", "わ", "ABC", "DEF", "GHI", "JKL",
+                                 "MNO", "PQR", "STU", "VWX", "YZ", "すべて", "検索結果", "印刷予約", "差出人"}));
+
+    const QStringList send = {"E-メール1送信", "E-メール2送信", "携帯メール1送信", "携帯メール2送信", "会社メール送信",
+                              "-", "URLを開く", "会社URLを開く"};
+    struct MenuCase {
+        QString title;
+        QStringList texts;
+    } bar[] = {
+        {"ファイル(&F)",
+         {"住所録ファイルを開く(&O)", "住所録データの保存(&S)", "-", "CSVファイルからインポート(&I)", "CSVファイル出力(&C)"}},
+        {"編集(&E)",
+         {"元に戻す(&U)", "やり直し(&R)", "-", "住所録データ(&A)/追加(&A)", "住所録データ(&A)/変更(&U)",
+          "住所録データ(&A)/削除(&D)", "住所録データ(&A)/-", "住所録データ(&A)/印刷予約(&R)",
+          "住所録データ(&A)/印刷予約解除(&C)", "住所録データ(&A)/-", "住所録データ(&A)/この順番をデフォルトにする(&T)",
+          "送受信履歴(&R)/追加(&A)", "送受信履歴(&R)/変更(&U)", "送受信履歴(&R)/削除(&D)", "-", "住所録データの検索(&S)"}},
+        {"機能(&K)", send},
+    };
+    ASSERT_EQ(w.m_menuBar->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAction* menu = w.m_menuBar->actions()[i];
+        EXPECT_EQ(menu->text(), bar[i].title);
+        ASSERT_NE(menu->menu(), nullptr);
+        EXPECT_EQ(MenuTexts(menu->menu()), bar[i].texts) << bar[i].title.toStdString();
+    }
+
+    const QStringList records = {"住所録データの追加", "住所録データの変更", "住所録データの削除"};
+    QStringList addressMenu = QStringList{"印刷予約", "印刷予約解除", "-"} + records +
+                              QStringList{"-", "送受信履歴の追加", "送受信履歴の変更", "送受信履歴の削除", "-",
+                                          "E-メール1メール送信", "E-メール2メール送信", "携帯メール1メール送信",
+                                          "携帯メール2メール送信", "会社メールメール送信", "-", "URLを開く",
+                                          "会社URLを開く", "-", "住所録データをすべて選択", "送受信履歴をすべて選択"};
+    QStringList senderMenu = QStringList{"差出人に指定", "-"} + records + QStringList{"-"} + send +
+                             QStringList{"-", "住所録データをすべて選択"};
+    ClickTab(w, 0);
+    EXPECT_EQ(MenuTexts(w.CreateContextMenu(w.m_wndRecordList).get()), addressMenu);
+    ClickTab(w, kTabSender);
+    EXPECT_EQ(MenuTexts(w.CreateContextMenu(w.m_wndRecordList).get()), senderMenu);
+
+    // The drop-down lists of the record, history and search dialogs.
+    const QStringList honorifics = {"", "様", "殿", "御中", "行"};
+    CAddressRecordForm record;
+    CAddressDataEditDialog edit(record);
+    for (int id : {1353, 1369, 1037, 1039, 1041, 1043})
+        EXPECT_EQ(ComboTexts(edit.Combo(id)), honorifics) << id;
+    QStringList relations = ComboTexts(edit.Combo(1011)); // kept sorted: compared as a set
+    relations.sort();
+    QStringList expectedRelations = {"", "友人", "親戚", "会社関係", "顧客", "取引先", "家族", "サークル"};
+    expectedRelations.sort();
+    EXPECT_EQ(relations, expectedRelations);
+    EXPECT_EQ(ComboTexts(edit.Combo(1027)), (QStringList{"男性", "女性"}));
+
+    CHistoryForm history;
+    CSendRecordDialog sendDialog(history);
+    EXPECT_EQ(ComboTexts(sendDialog.m_comboSubject),
+              (QStringList{"", "送信-年賀状", "送信-暑中見舞い", "送信-ご案内", "送信-招待状", "送信-バースデイカード",
+                           "送信-クリスマスカード", "送信-喪中", "受信-年賀状", "受信-暑中見舞い", "受信-ご案内",
+                           "受信-招待状", "受信-バースデイカード", "受信-クリスマスカード", "受信-喪中"}));
+
+    CSearchConditions conditions;
+    CSearchDataDialog search(conditions);
+    EXPECT_EQ(ComboTexts(search.m_comboRelation), (QStringList{"指定なし", "その他"}));
+    EXPECT_EQ(ComboTexts(search.m_comboSex), (QStringList{"指定なし", "男性", "女性"}));
+    EXPECT_EQ(ComboTexts(search.m_comboDateCondition),
+              (QStringList{"指定なし", "以後", "以後（この日付も含む）", "この日付のみ", "以前（この日付も含む）", "以前"}));
+    EXPECT_EQ(ComboTexts(search.m_comboAgeCondition),
+              (QStringList{"指定なし", "より上", "以上", "同じ年齢", "以下", "未満"}));
+    EXPECT_EQ(ComboTexts(search.m_comboReservation), (QStringList{"指定なし", "未", "予約済"}));
+}
+
 TEST(PictureEditCtrl, ShrinksToFitAndCentres)
 {
     const QRect pane(0, 0, 330, 200);
