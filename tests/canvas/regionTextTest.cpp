@@ -126,8 +126,7 @@ TEST(RegionText, TextThatExactlyFillsItsRegionStaysOneLine)
 
 TEST(RegionText, AnchorsOfEachOrientationWithAFold)
 {
-    // Region (100, -100, 300, -500), texts too long for it, so both lines are placed; end alignment
-    // with o = length - E makes the offset's sign visible.
+    // Region (100, -100, 300, -500), texts too long for it, so both lines are placed, aligned at the start.
     struct Case {
         LONG orientation;
         POINT first, second;
