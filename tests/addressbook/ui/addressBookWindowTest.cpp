@@ -571,6 +571,7 @@ TEST_F(AddressBookWindow, TabMenuAndListTexts)
     // The drop-down lists of the record, history and search dialogs.
     const QStringList honorifics = {"", "様", "殿", "御中", "行"};
     CAddressRecordForm record;
+    record.m_astrColumn[30] = J("女性"); // a value of the list: it adds no entry of its own
     CAddressDataEditDialog edit(record);
     for (int id : {1353, 1369, 1037, 1039, 1041, 1043})
         EXPECT_EQ(ComboTexts(edit.Combo(id)), honorifics) << id;
