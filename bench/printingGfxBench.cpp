@@ -1,5 +1,5 @@
-// Printing 500 and 5,000 reserved records on a 24-up A4 template with 4 fields a label to a PDF file
-// (21 and 209 pages), past start-up: the pages are built once, each iteration is one print job.
+// Printing 500 and 5,000 reserved records on a 24-up A4 template with 4 fields a label, the name in bold
+// (a face without a bold of its own), to a PDF file (21 and 209 pages), past start-up: the pages are built once, each iteration is one print job.
 // labels/s is the rate to watch; rss_growth_MB, the most resident memory grew during the first job, must
 // not grow with the number of pages.
 #include <benchmark/benchmark.h>
@@ -47,7 +47,7 @@ double ResidentMB()
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// 3 × 8 labels of 70 × 37.1 mm; postal code, two address lines and the name on each.
+// 3 × 8 labels of 70 × 37.1 mm; postal code, two address lines and the name (bold) on each.
 void Prepare(CPENWICKDoc& doc, int records)
 {
     static CProfile memoryProfile;
@@ -70,6 +70,8 @@ void Prepare(CPENWICKDoc& doc, int records)
         t.m_arcRegion.back() = rects[k];
         t.m_astrRegionAttr.back() = Sjis(keys[k]);
         t.m_alfRegionFont.back() = lf;
+        if (k == 3)
+            t.m_alfRegionFont.back().lfWeight = FW_BOLD;
         t.m_aclrRegionBack.back() = RGB(255, 255, 255);
         t.m_abRegionNoBack.back() = 1;
         t.m_anRegionLayer.back() = 1;

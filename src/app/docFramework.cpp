@@ -52,12 +52,14 @@ CDocFramework::CDocFramework(CPENWICKDoc* doc, CRecentFileList* recent, QObject*
     };
 }
 
-QString CDocFramework::DocumentName() const
+QString DocumentName(const CPENWICKDoc& doc)
 {
-    if (m_pDoc->GetPathName().empty())
+    if (doc.GetPathName().empty())
         return QString::fromUtf8("無題");
-    return QFileInfo(FromCp932(m_pDoc->GetPathName())).fileName();
+    return QFileInfo(FromCp932(doc.GetPathName())).fileName();
 }
+
+QString CDocFramework::DocumentName() const { return ::DocumentName(*m_pDoc); }
 
 QString CDocFramework::Title() const { return DocumentName() + QStringLiteral(" - PENWICK"); }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/imageCache.h"
 #include "canvas/pageRenderer.h"
@@ -33,6 +34,45 @@ QTransform PrinterTransform(double dpiX, double dpiY, int posX, int posY)
     // One page unit is 0.1 mm: dpi / 254 device pixels.
     double sx = dpiX / 254.0, sy = dpiY / 254.0;
     return QTransform(sx, 0, 0, -sy, posX * sx, posY * sy);
+}
+
+QPointF PrintableCornerOffset(const QPagedPaintDevice& device)
+{
+    QPageLayout layout = device.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QPointF painted = layout.paintRect().topLeft(); // full-page mode paints from the paper's corner
+    const QMarginsF least = layout.minimumMargins();
+    const double pxX = device.logicalDpiX() / 25.4, pxY = device.logicalDpiY() / 25.4;
+    return {(least.left() - painted.x()) * pxX, (least.top() - painted.y()) * pxY};
+}
+
+std::optional<PrintPaper> PaperForDocument(const RECT& rcPaper)
+{
+    const long long w = static_cast<long long>(rcPaper.right) - rcPaper.left;
+    const long long h = static_cast<long long>(rcPaper.top) - rcPaper.bottom;
+    if (w <= 0 || h <= 0)
+        return std::nullopt;
+    const double wMm = w / 10.0, hMm = h / 10.0;
+    static const QPageSize::PageSizeId kStandard[] = {
+        QPageSize::A3,           QPageSize::A4,          QPageSize::A5,          QPageSize::A6,
+        QPageSize::JisB4,        QPageSize::JisB5,       QPageSize::B5,          QPageSize::Postcard,
+        QPageSize::DoublePostcard, QPageSize::Letter,    QPageSize::Legal,       QPageSize::EnvelopeChou3,
+        QPageSize::EnvelopeChou4, QPageSize::EnvelopeKaku2, QPageSize::EnvelopeKaku3, QPageSize::EnvelopeYou4,
+        QPageSize::EnvelopeDL,   QPageSize::EnvelopeC4,  QPageSize::EnvelopeC5,  QPageSize::EnvelopeC6,
+        QPageSize::Envelope10,
+    };
+    auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
+    for (QPageSize::PageSizeId id : kStandard) {
+        const QSizeF s = QPageSize::size(id, QPageSize::Millimeter);
+        if (near(s.width(), wMm) && near(s.height(), hMm))
+            return PrintPaper{QPageSize(id), QPageLayout::Portrait};
+        if (near(s.width(), hMm) && near(s.height(), wMm))
+            return PrintPaper{QPageSize(id), QPageLayout::Landscape};
+    }
+    // A custom size is held upright and turned, as a standard one would be.
+    const QSizeF upright(std::min(wMm, hMm), std::max(wMm, hMm));
+    return PrintPaper{QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                      w > h ? QPageLayout::Landscape : QPageLayout::Portrait};
 }
 
 namespace {
@@ -98,7 +138,9 @@ PrintStatus PrintPages(QPagedPaintDevice& device, CPENWICKDoc& doc, const PrintJ
     const PrintRange range = ClampPrintRange(doc, job.range.from, job.range.to);
     const int copies = std::max(1, job.copies);
     const int total = (range.to - range.from + 1) * copies;
-    const QTransform mapping = PrinterTransform(device.logicalDpiX(), device.logicalDpiY(), doc.m_nPosX, doc.m_nPosY);
+    const QPointF corner = PrintableCornerOffset(device);
+    const QTransform mapping = PrinterTransform(device.logicalDpiX(), device.logicalDpiY(), doc.m_nPosX, doc.m_nPosY) *
+                               QTransform::fromTranslate(corner.x(), corner.y());
     auto calibration = [&text](QPainter& p) { DrawCalibrationPage(p, text); };
 
     PrintStatus status = PrintStatus::printed;

@@ -1,12 +1,15 @@
 // The program as it starts, its window and the switch between template and data mode.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -24,6 +27,7 @@
 #include "app/splitterFrame.h"
 #include "app/userFileDialog.h"
 #include "appFixture.h"
+#include "canvas/ui/printCommands.h"
 #include "platform/paths.h"
 #include "qtPrint.h"
 
@@ -336,6 +340,18 @@ TEST_F(MainFrameTest, TheCanvasTakesItsCommandsFromTheMenusAndThePageToolbar)
     EXPECT_TRUE(State(ID_PAGE_NEXT).m_bEnabled);
     EXPECT_FALSE(State(ID_PAGE_FORWARD10).m_bEnabled);
     Frame().hide();
+}
+
+TEST_F(MainFrameTest, ThePrintAndPreviewDialogsSpeakJapaneseFromStartUp)
+{
+    QPrintDialog print(&AppPrinter());
+    EXPECT_EQ(print.windowTitle(), QString::fromUtf8("印刷"));
+    QStringList buttons;
+    for (const QAbstractButton* b : print.findChildren<QAbstractButton*>())
+        buttons << b->text();
+    EXPECT_TRUE(buttons.contains(QString::fromUtf8("すべて印刷"))) << buttons.join(' ').toStdString();
+    QPrintPreviewDialog preview(&AppPrinter());
+    EXPECT_EQ(preview.windowTitle(), QString::fromUtf8("印刷のプレビュー"));
 }
 
 TEST(StartUp, ADocumentOnTheCommandLineThatCannotBeOpenedEndsStartUp)

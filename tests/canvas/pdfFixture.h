@@ -1,15 +1,19 @@
 #pragma once
-// Printed output read back: a PDF printed with zero margins, rasterised at 254 dpi (one pixel per 0.1 mm,
-// page (x, y) at pixel (x, -y)) and read as text, and a small three-page document to print.
+// Printed output read back: a PDF printed through a printer with the margins Qt gives it, rasterised at
+// 254 dpi (one pixel per 0.1 mm, page (x, y) at pixel (x, -y)), read as text and as its description
+// (pdfinfo), and a small three-page document to print.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 #include "pageFixture.h"
@@ -41,7 +45,6 @@ public:
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(file);
         printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         return printer;
     }
 
@@ -61,6 +64,27 @@ public:
         if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
             pages.pop_back();
         return pages;
+    }
+
+    // pdfinfo's value for a key ("Title", "Creator", "Pages"), and the size of every page in points.
+    QString Info(const QString& key) const
+    {
+        for (const QString& line : Run("pdfinfo", {File()}).split(QChar('\n')))
+            if (line.startsWith(key + QChar(':')))
+                return line.mid(key.size() + 1).trimmed();
+        return QString();
+    }
+    std::vector<QSizeF> PageSizes() const
+    {
+        std::vector<QSizeF> sizes;
+        const QString all = Run("pdfinfo", {"-f", "1", "-l", "100000", File()});
+        static const QRegularExpression size(QStringLiteral("^Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"),
+                                             QRegularExpression::MultilineOption);
+        for (auto it = size.globalMatch(all); it.hasNext();) {
+            QRegularExpressionMatch m = it.next();
+            sizes.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+        }
+        return sizes;
     }
 
 private:

@@ -1,6 +1,10 @@
-// Printing to a PDF file with zero margins, read back at 254 dpi (one pixel per 0.1 mm, page (x, y) at
-// pixel (x, -y)) and as text.
+// Printing to a PDF file through a printer with the margins Qt gives it, read back at 254 dpi (one pixel
+// per 0.1 mm, page (x, y) at pixel (x, -y)) and as text.
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <functional>
+#include <optional>
 
 #include "canvas/printing.h"
 #include "pageFixture.h"
@@ -29,7 +33,117 @@ bool Dark(const QImage& image, int px, int py, int slack = 1)
     return false;
 }
 
+int DarkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += QColor(image.pixel(x, y)).lightness() < 80;
+    return n;
+}
+
 } // namespace
+
+TEST(Printing, PageOriginIsThePaperCornerWhateverMarginsThePrinterCarries)
+{
+    // Sheet frames in the paper's top-left and bottom-right corners: the ink spans the whole page.
+    PageDoc d(2100, 2970, false);
+    for (const RECT& rc : {RECT{0, 0, 700, -400}, RECT{1400, -2570, 2100, -2970}}) {
+        d.TemplateSheet(rc);
+        d.DataSheet(rc);
+    }
+    d.doc.m_bPrintSheetFrame = TRUE;
+    struct Case {
+        const char* name;
+        std::function<void(QPrinter&)> setUp;
+    } cases[] = {
+        {"Qt's margins", [](QPrinter&) {}},
+        {"20 mm margins", [](QPrinter& p) { p.setPageMargins(QMarginsF(20, 15, 20, 25), QPageLayout::Millimeter); }},
+        {"full page", [](QPrinter& p) { p.setFullPage(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pdf pdf("corner");
+        auto printer = pdf.Printer();
+        c.setUp(*printer);
+        ASSERT_EQ(Print(*printer, d.doc, 1, 1), PrintStatus::printed);
+        QRect ink = DarkBox(pdf.Page(1));
+        EXPECT_NEAR(ink.left(), 0, 1);
+        EXPECT_NEAR(ink.top(), 0, 1);
+        EXPECT_NEAR(ink.right(), 2099, 1);
+        EXPECT_NEAR(ink.bottom(), 2969, 1);
+    }
+}
+
+TEST(Printing, DocumentPaperBecomesAStandardOrCustomPageSize)
+{
+    struct Case {
+        RECT paper;
+        QPageSize::PageSizeId id;
+        double w, h; // the page in millimetres
+    } cases[] = {
+        {{0, 0, 2100, -2970}, QPageSize::A4, 210, 297},
+        {{0, 0, 4200, -2970}, QPageSize::A3, 420, 297},
+        {{0, 0, 1820, -2570}, QPageSize::JisB5, 182, 257},
+        {{0, 0, 1000, -1480}, QPageSize::Postcard, 100, 148},
+        {{0, 0, 1009, -1471}, QPageSize::Postcard, 100, 148}, // within 1 mm
+        {{0, 0, 1480, -1000}, QPageSize::Postcard, 148, 100},
+        {{0, 0, 2000, -1480}, QPageSize::DoublePostcard, 200, 148},
+        {{0, 0, 1200, -2350}, QPageSize::EnvelopeChou3, 120, 235},
+        {{0, 0, 2350, -1200}, QPageSize::EnvelopeChou3, 235, 120},
+        {{0, 0, 1012, -1480}, QPageSize::Custom, 101.2, 148},
+        {{0, 0, 1230, -770}, QPageSize::Custom, 123, 77},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.paper.right) + " x " + std::to_string(-c.paper.bottom));
+        std::optional<PrintPaper> paper = PaperForDocument(c.paper);
+        ASSERT_TRUE(paper);
+        EXPECT_EQ(paper->size.id(), c.id);
+        QSizeF page = QPageLayout(paper->size, paper->orientation, QMarginsF()).fullRect(QPageLayout::Millimeter).size();
+        EXPECT_NEAR(page.width(), c.w, 0.01);
+        EXPECT_NEAR(page.height(), c.h, 0.01);
+    }
+    EXPECT_FALSE(PaperForDocument({0, 0, 0, -1480}));
+    EXPECT_FALSE(PaperForDocument({0, 0, 1000, 0}));
+}
+
+TEST(Printing, BoldOfAFaceWithoutABoldIsHeavierInkAndTextOnce)
+{
+    struct Case {
+        const char* face;
+        LONG orientation;
+    } cases[] = {{"ＭＳ ゴシック", 0}, {"ＭＳ Ｐ明朝", 0}, {"@ＭＳ 明朝", 900}};
+    const QString name = QString::fromUtf8("山田太郎");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        auto print = [&](LONG weight, QImage& image) {
+            PageDoc d(2100, 2970, false);
+            RECT rc = c.orientation ? RECT{200, -200, 400, -1800} : RECT{200, -200, 1800, -400};
+            d.TemplateSheet({0, 0, 2100, -2970});
+            d.TemplateRegion(rc);
+            d.DataSheet({0, 0, 2100, -2970});
+            int r = d.DataRegion(rc, J("山田太郎Abc"));
+            d.doc.m_alfRegionFont[r] = Font(c.face, 200, c.orientation);
+            d.doc.m_alfRegionFont[r].lfWeight = weight;
+            Pdf pdf("bold");
+            auto printer = pdf.Printer();
+            EXPECT_EQ(Print(*printer, d.doc, 1, 1), PrintStatus::printed);
+            image = pdf.Page(1);
+            return pdf.PageTexts().join("").remove(QRegularExpression(QStringLiteral("\\s")));
+        };
+        QImage regular, bold;
+        print(FW_NORMAL, regular);
+        QString text = print(FW_BOLD, bold);
+        EXPECT_EQ(text.count(name), 1) << text.toStdString();
+        EXPECT_GT(DarkPixels(bold), DarkPixels(regular) * 23 / 20);
+        // The characters stay where they were measured: the ink only grows by the added weight.
+        QRect boxBold = DarkBox(bold), boxRegular = DarkBox(regular);
+        EXPECT_NEAR(boxBold.top(), boxRegular.top(), 12);
+        EXPECT_NEAR(boxBold.bottom(), boxRegular.bottom(), 12);
+        EXPECT_NEAR(boxBold.left(), boxRegular.left(), 12);
+        EXPECT_NEAR(boxBold.right(), boxRegular.right(), 12);
+    }
+}
 
 TEST(Printing, PageCountIsNeverBelowOne)
 {
@@ -102,7 +216,8 @@ TEST(Printing, TestPrintPutsTheCalibrationPageInPlaceOfTheFirstPage)
     EXPECT_TRUE(pages[1].contains("P2S1"));
     EXPECT_TRUE(pages[2].contains("P3S1"));
 
-    // Each cross of 20 mm lines at its position, moved 1.5 mm right and 2 mm up by the offsets.
+    // Each cross of 20 mm lines at its position from the paper's corner, moved 1.5 mm right and 2 mm up
+    // by the offsets: the first at 11.5 mm from the left and 8.0 mm from the top.
     QImage page = pdf.Page(1);
     ASSERT_EQ(page.width(), 2100);
     for (POINT c : {POINT{100, 100}, POINT{500, 100}, POINT{100, 500}, POINT{500, 500}}) {

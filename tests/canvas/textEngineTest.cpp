@@ -161,6 +161,9 @@ TEST(TextEngine, BoldUnderlineAndStrikeOutAddInk)
     LOGFONTA bold = plain;
     bold.lfWeight = FW_BOLD;
     EXPECT_GT(count(DrawAt(bold, "ll")), base * 5 / 4);
+    // The face has no bold of its own: the weight added changes no advance.
+    CTextEngine engine;
+    EXPECT_EQ(engine.GetTextExtent(bold, 3, J("山田 ll")).cx, engine.GetTextExtent(plain, 3, J("山田 ll")).cx);
     LOGFONTA under = plain;
     under.lfUnderline = 1;
     PageBox ink = InkPage(DrawAt(under, "ll"));

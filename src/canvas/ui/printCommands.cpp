@@ -5,6 +5,10 @@
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
 #include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "app/docFramework.h"
 
 #include "canvas/printing.h"
 #include "canvas/ui/printSettingDialog.h"
@@ -16,6 +20,8 @@
 namespace {
 
 QPrinter* g_printer = nullptr;
+// The document paper (width, height) the shared printer was last set to.
+std::optional<std::pair<long long, long long>> g_documentPaper;
 
 void ShowMessage(const char* utf8)
 {
@@ -82,6 +88,22 @@ CPrintDialogs& PrintDialogs()
     return dialogs;
 }
 
+void StartJobOnPrinter(QPrinter& printer, const CPENWICKDoc& doc)
+{
+    const RECT& paper = doc.m_rcPaper;
+    const std::pair<long long, long long> size{static_cast<long long>(paper.right) - paper.left,
+                                               static_cast<long long>(paper.top) - paper.bottom};
+    if (size != g_documentPaper) {
+        g_documentPaper = size;
+        if (std::optional<PrintPaper> p = PaperForDocument(paper)) {
+            printer.setPageOrientation(p->orientation);
+            printer.setPageSize(p->size);
+        }
+    }
+    printer.setDocName(DocumentName(doc));
+    printer.setCreator(QStringLiteral("PENWICK"));
+}
+
 void PrintOnPrinter(QPrinter& printer, CPENWICKDoc& doc, BOOL* testPrint, QWidget* parent)
 {
     PrintJob job;
@@ -115,6 +137,7 @@ void PrintOnPrinter(QPrinter& printer, CPENWICKDoc& doc, BOOL* testPrint, QWidge
 void OnFilePrint(CPENWICKDoc& doc, BOOL& testPrint, QWidget* parent, bool direct)
 {
     QPrinter& printer = AppPrinter();
+    StartJobOnPrinter(printer, doc);
     if (direct) {
         printer.setPrintRange(QPrinter::AllPages);
     } else if (!PrintDialogs().print || !PrintDialogs().print(printer, PrintPageCount(doc), parent)) {
@@ -137,6 +160,7 @@ void OnFilePrintPreview(CPENWICKDoc& doc, QWidget* parent)
 {
     if (!PrintDialogs().preview)
         return;
+    StartJobOnPrinter(AppPrinter(), doc);
     PrintDialogs().preview(AppPrinter(), parent, [&doc, parent](QPrinter* printer) {
         if (printer)
             PrintOnPrinter(*printer, doc, nullptr, parent);

@@ -43,6 +43,11 @@ void OnFilePrintSetup(QWidget* parent);
 // offsets into the profile, the canvas repainted, the other views updated, the document modified.
 void OnPrintSettings(CPENWICKDoc& doc, CDocView* canvas, QWidget* parent);
 
+// What a job starts from on the shared printer: the document's paper (PaperForDocument) when that paper
+// differs from the one it last took from a document, so a paper the user picked since then stays; and
+// the document's name as the job's title (a PDF's title), PENWICK as its creator.
+void StartJobOnPrinter(QPrinter& printer, const CPENWICKDoc& doc);
+
 // Prints the pages the printer's range names (all pages when it names none) with the progress window;
 // reports a job that cannot start with "印刷ジョブを開始できませんでした。".
 void PrintOnPrinter(QPrinter& printer, CPENWICKDoc& doc, BOOL* testPrint, QWidget* parent);

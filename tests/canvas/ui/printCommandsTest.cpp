@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <optional>
+#include <vector>
 
 #include "app/commandIds.h"
 #include "app/commandTable.h"
@@ -38,16 +40,18 @@ public:
     ScopedDialogs() : m_saved(PrintDialogs()) {}
     ~ScopedDialogs() { PrintDialogs() = m_saved; }
 
-    // The print dialog: OK with a PDF file and the range (0, 0 = all pages), or cancel.
-    void PrintTo(const QString& file, int from = 0, int to = 0)
+    // The print dialog: OK with a PDF file and the range (0, 0 = all pages), the paper as shown unless
+    // one is picked; or cancel.
+    void PrintTo(const QString& file, int from = 0, int to = 0, std::optional<QPageSize> pick = std::nullopt)
     {
-        PrintDialogs().print = [this, file, from, to](QPrinter& printer, int maxPage, QWidget*) {
+        PrintDialogs().print = [this, file, from, to, pick](QPrinter& printer, int maxPage, QWidget*) {
             ++printDialogs;
             offered = maxPage;
+            shownPaper.push_back(printer.pageLayout().pageSize().id());
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+            if (pick)
+                printer.setPageSize(*pick);
             printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
             printer.setFromTo(from, to);
             return true;
@@ -74,6 +78,7 @@ public:
 
     int printDialogs = 0;
     int offered = 0;
+    std::vector<QPageSize::PageSizeId> shownPaper;
 
 private:
     CPrintDialogs m_saved;
@@ -290,6 +295,89 @@ TEST(PrintCommands, PreviewDrawsThroughThePrinterPath)
     OnFilePrintPreview(d.doc, nullptr);
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(pdf.PageTexts().size(), 3);
+}
+
+namespace {
+
+// A document of the given paper with one sheet a page and the given number of pages.
+struct PaperDoc : PageDoc {
+    PaperDoc(int w, int h, int pages) : PageDoc(w, h, false)
+    {
+        TemplateSheet({100, -100, 500, -500});
+        for (int i = 0; i < pages; ++i)
+            DataSheet({100, -100, 500, -500});
+    }
+};
+
+void ExpectPages(const Pdf& pdf, size_t pages, QSizeF mm)
+{
+    std::vector<QSizeF> sizes = pdf.PageSizes();
+    ASSERT_EQ(sizes.size(), pages);
+    for (const QSizeF& pt : sizes) {
+        EXPECT_NEAR(pt.width() * 25.4 / 72, mm.width(), 0.2);
+        EXPECT_NEAR(pt.height() * 25.4 / 72, mm.height(), 0.2);
+    }
+}
+
+} // namespace
+
+TEST(PrintCommands, PrintDirectPrintAndPreviewStartOnTheDocumentsPaperWithItsName)
+{
+    ScopedFakes fakes;
+    ScopedDialogs dialogs;
+    BOOL testPrint = FALSE;
+    {
+        PaperDoc d(1000, 1480, 2);
+        d.doc.SetPathName(J("/年賀状/はがき.kxd"));
+        Pdf pdf("postcard");
+        dialogs.PrintTo(pdf.File());
+        OnFilePrint(d.doc, testPrint, nullptr);
+        ASSERT_EQ(dialogs.shownPaper.size(), 1u);
+        EXPECT_EQ(dialogs.shownPaper[0], QPageSize::Postcard);
+        ExpectPages(pdf, 2, {100, 148});
+        EXPECT_EQ(pdf.Info("Title"), QString::fromUtf8("はがき.kxd"));
+        EXPECT_EQ(pdf.Info("Creator"), "PENWICK");
+    }
+    {
+        PaperDoc d(2000, 1480, 1);
+        Pdf pdf("direct");
+        AppPrinter().setOutputFileName(pdf.File());
+        OnFilePrint(d.doc, testPrint, nullptr, true);
+        ExpectPages(pdf, 1, {200, 148});
+        EXPECT_EQ(pdf.Info("Title"), QString::fromUtf8("無題"));
+    }
+    PaperDoc d(1230, 770, 3);
+    Pdf pdf("preview");
+    PrintDialogs().preview = [&](QPrinter& printer, QWidget*, const std::function<void(QPrinter*)>& paint) {
+        printer.setOutputFileName(pdf.File());
+        paint(&printer);
+    };
+    OnFilePrintPreview(d.doc, nullptr);
+    ExpectPages(pdf, 3, {123, 77});
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST(PrintCommands, PaperPickedInTheDialogStaysAndALargerDocumentPaperStillPrints)
+{
+    // No other test prints an A3 document: the pick below must not reach them.
+    ScopedFakes fakes;
+    ScopedDialogs dialogs;
+    BOOL testPrint = FALSE;
+    PaperDoc a3(2970, 4200, 1);
+    a3.DataRegion({100, -100, 500, -200}, "A3");
+    {
+        Pdf pdf("picked");
+        dialogs.PrintTo(pdf.File(), 0, 0, QPageSize(QPageSize::A4));
+        OnFilePrint(a3.doc, testPrint, nullptr);
+        ExpectPages(pdf, 1, {210, 297});
+    }
+    Pdf again("again");
+    dialogs.PrintTo(again.File());
+    OnFilePrint(a3.doc, testPrint, nullptr);
+    PaperDoc postcard(1000, 1480, 1);
+    OnFilePrint(postcard.doc, testPrint, nullptr);
+    EXPECT_EQ(dialogs.shownPaper, (std::vector<QPageSize::PageSizeId>{QPageSize::A3, QPageSize::A4, QPageSize::Postcard}));
+    EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST(PrintCommands, CanvasTakesThePrintCommandsAndOnlyPrintStopsInTemplateMode)
