@@ -57,10 +57,14 @@ public:
         return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
     }
 
-    // The text of every page.
-    QStringList PageTexts() const
+    // The text of every page; raw: in the order of the page's content, every piece of text as often as
+    // the PDF holds it (the default layout drops a copy that lies on another).
+    QStringList PageTexts(bool raw = false) const
     {
-        QStringList pages = Run("pdftotext", {"-enc", "UTF-8", File(), "-"}).split(QChar('\f'));
+        QStringList args{"-enc", "UTF-8", File(), "-"};
+        if (raw)
+            args.prepend("-raw");
+        QStringList pages = Run("pdftotext", args).split(QChar('\f'));
         if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
             pages.pop_back();
         return pages;

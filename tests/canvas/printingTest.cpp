@@ -129,7 +129,7 @@ TEST(Printing, BoldOfAFaceWithoutABoldIsHeavierInkAndTextOnce)
             auto printer = pdf.Printer();
             EXPECT_EQ(Print(*printer, d.doc, 1, 1), PrintStatus::printed);
             image = pdf.Page(1);
-            return pdf.PageTexts().join("").remove(QRegularExpression(QStringLiteral("\\s")));
+            return pdf.PageTexts(true).join("").remove(QRegularExpression(QStringLiteral("\\s")));
         };
         QImage regular, bold;
         print(FW_NORMAL, regular);
