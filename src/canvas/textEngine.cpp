@@ -331,7 +331,7 @@ struct CTextEngine::Impl {
                 if (!SameFace(e->emboldened[i], e->raw[i]) || !QtEmboldens(e->raw[i].familyName()))
                     e->emboldened[i] = QRawFont();
             const QRawFont& b = e->emboldened[0].isValid() ? e->emboldened[0] : e->raw[0];
-            e->boldShift = b.isValid() ? b.lineThickness() : key.em / 20.0;
+            e->boldShift = std::max(1.0, b.isValid() ? b.lineThickness() : key.em / 20.0);
         }
         const QRawFont& r = e->raw[0].isValid() ? e->raw[0] : e->raw[1];
         // The cell is one em high; the baseline sits at the ascent, so an ideograph fills the cell.
