@@ -1,5 +1,6 @@
 // Printing 500 and 5,000 reserved records on a 24-up A4 template with 4 fields a label, the name in bold
-// (a face without a bold of its own), to a PDF file (21 and 209 pages), past start-up: the pages are built once, each iteration is one print job.
+// (a face without a bold of its own), to a PDF file (21 and 209 pages), past start-up: the pages are
+// built once, each iteration is one print job.
 // labels/s is the rate to watch; rss_growth_MB, the most resident memory grew during the first job, must
 // not grow with the number of pages.
 #include <benchmark/benchmark.h>

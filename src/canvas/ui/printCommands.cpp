@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "app/docFramework.h"
-
 #include "canvas/printing.h"
 #include "canvas/ui/printSettingDialog.h"
 #include "document/penwickDoc.h"
