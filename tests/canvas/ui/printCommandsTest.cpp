@@ -364,7 +364,6 @@ TEST(PrintCommands, PaperPickedInTheDialogStaysAndALargerDocumentPaperStillPrint
     ScopedDialogs dialogs;
     BOOL testPrint = FALSE;
     PaperDoc a3(2970, 4200, 1);
-    a3.DataRegion({100, -100, 500, -200}, "A3");
     {
         Pdf pdf("picked");
         dialogs.PrintTo(pdf.File(), 0, 0, QPageSize(QPageSize::A4));
