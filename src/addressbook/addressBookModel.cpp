@@ -4,6 +4,7 @@
 
 #include "addressbook/rowSelection.h"
 #include "document/penwickDoc.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -122,7 +123,7 @@ bool CAddressBookModel::CanClose()
 {
     if (!ReservationLimitExceeded(m_doc))
         return true;
-    AfxMessageBox("一度に印刷できる住所録データは500件までです。", MB_OK);
+    AfxMessageBox("一度に印刷できる住所録データは500件までです。"_cp932, MB_OK);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "addressbook/addressBookModel.h"
 #include "document/penwickDoc.h"
 #include "platform/archive.h"
+#include "platform/cp932Literal.h"
 
 std::vector<uint8_t> StoreAddressBook(const AddressGroups& groups)
 {
@@ -62,10 +63,10 @@ const char* AddressFileFilter(AddressFileKind kind)
     switch (kind) {
     case AddressFileKind::AddressBookOpen:
     case AddressFileKind::AddressBookSave:
-        return "住所録ファイル(*.kxa)|*.kxa||";
+        return "住所録ファイル(*.kxa)|*.kxa||"_cp932;
     case AddressFileKind::CsvExport:
     case AddressFileKind::CsvImport:
-        return "CSVファイル(*.csv)|*.csv||";
+        return "CSVファイル(*.csv)|*.csv||"_cp932;
     }
     return "";
 }
@@ -92,7 +93,7 @@ void CAddressBookModel::OnAddressFileSave()
         return;
     m_doc.SaveUndoSnapshot();
     if (!WriteAddressBookFile(*path, m_doc.m_groups, nullptr))
-        AfxMessageBox("ファイルオープン失敗", MB_OK);
+        AfxMessageBox("ファイルオープン失敗"_cp932, MB_OK);
 }
 
 void CAddressBookModel::OnAddressFileOpen()
@@ -103,7 +104,7 @@ void CAddressBookModel::OnAddressFileOpen()
     m_doc.SaveUndoSnapshot();
     AddressGroups groups;
     if (!ReadAddressBookFile(*path, groups, nullptr)) {
-        AfxMessageBox("ファイルオープン失敗", MB_OK);
+        AfxMessageBox("ファイルオープン失敗"_cp932, MB_OK);
         return;
     }
     m_doc.m_groups = std::move(groups);
@@ -143,5 +144,5 @@ void CAddressBookModel::OnCsvExport()
     if (!path)
         return;
     if (!WriteTextFileAtomic(*path, text, nullptr))
-        AfxMessageBox("エラーが発生しました。", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("エラーが発生しました。"_cp932, MB_OK | MB_ICONEXCLAMATION);
 }

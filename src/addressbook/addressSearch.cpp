@@ -1,6 +1,7 @@
 #include "addressbook/addressSearch.h"
 
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -57,48 +58,49 @@ void RemoveDuplicatesKeepingLast(std::vector<int32_t>& r, size_t records)
 const std::vector<std::string>& CSearchConditions::FieldItems()
 {
     static const std::vector<std::string> items = {
-        "登録番号", "氏名", "フリガナ", "郵便番号", "住所", "電話番号", "携帯電話", "FAX", "E-メール",
-        "携帯電話メール", "URL", "会社", "会社郵便番号", "会社住所", "部署", "役職", "会社電話", "会社FAX",
-        "会社E-メール", "会社URL", "連名", "備考",
+        "登録番号"_cp932, "氏名"_cp932, "フリガナ"_cp932, "郵便番号"_cp932, "住所"_cp932, "電話番号"_cp932, "携帯電話"_cp932, "FAX",
+        "E-メール"_cp932, "携帯電話メール"_cp932, "URL", "会社"_cp932, "会社郵便番号"_cp932, "会社住所"_cp932, "部署"_cp932, "役職"_cp932,
+        "会社電話"_cp932, "会社FAX"_cp932, "会社E-メール"_cp932, "会社URL"_cp932, "連名"_cp932, "備考"_cp932,
     };
     return items;
 }
 
 const std::string& CSearchConditions::Unspecified()
 {
-    static const std::string text = "指定なし";
+    static const std::string text = "指定なし"_cp932;
     return text;
 }
 
 const std::vector<std::string>& CSearchConditions::RelationItems()
 {
-    static const std::vector<std::string> items = {Unspecified(), "その他"};
+    static const std::vector<std::string> items = {Unspecified(), "その他"_cp932};
     return items;
 }
 
 const std::vector<std::string>& CSearchConditions::SexItems()
 {
-    static const std::vector<std::string> items = {Unspecified(), "男性", "女性"};
+    static const std::vector<std::string> items = {Unspecified(), "男性"_cp932, "女性"_cp932};
     return items;
 }
 
 const std::vector<std::string>& CSearchConditions::DateConditionItems()
 {
     static const std::vector<std::string> items = {
-        Unspecified(), "以後", "以後（この日付も含む）", "この日付のみ", "以前（この日付も含む）", "以前",
+        Unspecified(), "以後"_cp932, "以後（この日付も含む）"_cp932, "この日付のみ"_cp932, "以前（この日付も含む）"_cp932, "以前"_cp932,
     };
     return items;
 }
 
 const std::vector<std::string>& CSearchConditions::AgeConditionItems()
 {
-    static const std::vector<std::string> items = {Unspecified(), "より上", "以上", "同じ年齢", "以下", "未満"};
+    static const std::vector<std::string> items = {Unspecified(), "より上"_cp932, "以上"_cp932, "同じ年齢"_cp932, "以下"_cp932,
+                                                   "未満"_cp932};
     return items;
 }
 
 const std::vector<std::string>& CSearchConditions::ReservationItems()
 {
-    static const std::vector<std::string> items = {Unspecified(), "未", "予約済"};
+    static const std::vector<std::string> items = {Unspecified(), "未"_cp932, "予約済"_cp932};
     return items;
 }
 
@@ -113,12 +115,12 @@ void CSearchConditions::OnInitDialog(const LocalDateTime& now)
 bool CSearchConditions::Validate() const
 {
     if (m_nAge < 0 || m_nAge > 120) {
-        AfxMessageBox("0 から 120 までの整数を入力してください。", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("0 から 120 までの整数を入力してください。"_cp932, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     for (int f : m_anField)
         if (f < 0 || f >= static_cast<int>(FieldItems().size())) {
-            AfxMessageBox("検索条件を選択してください。", MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox("検索条件を選択してください。"_cp932, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
     bool noKeyword = true;
@@ -126,13 +128,13 @@ bool CSearchConditions::Validate() const
         noKeyword = noKeyword && k.empty();
     if (noKeyword) {
         if (m_strRelation.empty()) {
-            AfxMessageBox("キーワードを入力してください。", MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox("キーワードを入力してください。"_cp932, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
         const std::string& none = Unspecified();
         if (m_strRelation == none && m_strSex == none && m_strDateCondition == none && m_strAgeCondition == none &&
             m_strReservation == none) {
-            AfxMessageBox("検索条件を指定してください。", MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox("検索条件を指定してください。"_cp932, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
     }
@@ -196,9 +198,9 @@ void SearchByAge(int age, int condition, const CAddressData& group, std::vector<
 void SearchByReservation(const std::string& condition, const CAddressData& group, std::vector<int32_t>& hits)
 {
     bool wantReserved;
-    if (condition == "未")
+    if (condition == "未"_cp932)
         wantReserved = false;
-    else if (condition == "予約済")
+    else if (condition == "予約済"_cp932)
         wantReserved = true;
     else
         return;

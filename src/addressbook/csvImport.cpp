@@ -8,19 +8,20 @@
 #include "document/penwickDoc.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 
 namespace {
 
 const char* const kImportLabels[kIndexGroupCount] = {
-    "あ行データをインポート", "か行データをインポート", "さ行データをインポート", "た行データをインポート",
-    "な行データをインポート", "は行データをインポート", "ま行データをインポート", "や行データをインポート",
-    "ら行データをインポート", "わ行データをインポート", "ABCデータをインポート", "DEFデータをインポート",
-    "GHIデータをインポート", "JKLデータをインポート", "MNOデータをインポート", "PQRデータをインポート",
-    "STUデータをインポート", "VWXデータをインポート", "YZデータをインポート",
+    "あ行データをインポート"_cp932, "か行データをインポート"_cp932, "さ行データをインポート"_cp932, "た行データをインポート"_cp932,
+    "な行データをインポート"_cp932, "は行データをインポート"_cp932, "ま行データをインポート"_cp932, "や行データをインポート"_cp932,
+    "ら行データをインポート"_cp932, "わ行データをインポート"_cp932, "ABCデータをインポート"_cp932, "DEFデータをインポート"_cp932,
+    "GHIデータをインポート"_cp932, "JKLデータをインポート"_cp932, "MNOデータをインポート"_cp932, "PQRデータをインポート"_cp932,
+    "STUデータをインポート"_cp932, "VWXデータをインポート"_cp932, "YZデータをインポート"_cp932,
 };
 
-const char kFullWidthSpace[] = "　";
+constexpr auto& kFullWidthSpace = "　"_cp932;
 
 // A CSV file larger than this is no address list.
 constexpr uintmax_t kMaxCsvBytes = uintmax_t(256) << 20;
@@ -220,7 +221,7 @@ void CCsvImport::OnCsvColumnClick(int column)
 void CCsvImport::OnImportGroup()
 {
     if (!m_selRows.empty() &&
-        AfxMessageBox("データをインポートします。よろしいですか？", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        AfxMessageBox("データをインポートします。よろしいですか？"_cp932, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     ImportSelectedRows(m_nGroup, m_doc.m_groups[m_nGroup]);
     m_nGroup = (m_nGroup + 1) % kIndexGroupCount;
@@ -342,17 +343,17 @@ void CAddressBookModel::OnCsvImport()
         lines = ReadCsvLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     std::vector<uint8_t>().swap(bytes); // the lines hold their own copy
     if (!lines) {
-        AfxMessageBox("エラーが発生しました。", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("エラーが発生しました。"_cp932, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (lines->empty()) {
-        AfxMessageBox("インポートするデータが見つかりませんでした。", MB_OK);
+        AfxMessageBox("インポートするデータが見つかりませんでした。"_cp932, MB_OK);
         return;
     }
     if (lines->m_nReplaced > 0)
-        AfxMessageBox("ファイルに使用できない文字が " + FormatInt(static_cast<int>(lines->m_nReplaced)) +
-                          " 個あったため、〓 に置き換えました。\n最初の文字は " +
-                          FormatInt(static_cast<int>(lines->m_nFirstReplacedLine)) + " 行目にあります。",
+        AfxMessageBox("ファイルに使用できない文字が "_cp932 + FormatInt(static_cast<int>(lines->m_nReplaced)) +
+                          " 個あったため、〓 に置き換えました。\n最初の文字は "_cp932 +
+                          FormatInt(static_cast<int>(lines->m_nFirstReplacedLine)) + " 行目にあります。"_cp932,
                       MB_OK | MB_ICONEXCLAMATION);
     CCsvImport import(m_doc, std::move(*lines));
     import.OnInitDialog();

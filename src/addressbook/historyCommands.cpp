@@ -5,18 +5,19 @@
 #include "addressbook/recordForm.h"
 #include "addressbook/rowSelection.h"
 #include "document/penwickDoc.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
-const char kSelectHistory[] = "送受信履歴を選択してください。";
-const char kSelectOneHistory[] = "送受信履歴を一つだけ選択してください。";
+constexpr auto& kSelectHistory = "送受信履歴を選択してください。"_cp932;
+constexpr auto& kSelectOneHistory = "送受信履歴を一つだけ選択してください。"_cp932;
 
 } // namespace
 
 void CAddressBookModel::OnHistoryAdd()
 {
     if (m_selRows.empty()) {
-        AfxMessageBox("住所録データを選択してください。", MB_OK);
+        AfxMessageBox("住所録データを選択してください。"_cp932, MB_OK);
         return;
     }
     m_doc.SaveUndoSnapshot();

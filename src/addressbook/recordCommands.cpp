@@ -6,11 +6,12 @@
 #include "addressbook/recordForm.h"
 #include "addressbook/rowSelection.h"
 #include "document/penwickDoc.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
-const char kSelectRecord[] = "住所録データを選択してください。";
-const char kSelectOneRecord[] = "住所録データを一つだけ選択してください。";
+constexpr auto& kSelectRecord = "住所録データを選択してください。"_cp932;
+constexpr auto& kSelectOneRecord = "住所録データを一つだけ選択してください。"_cp932;
 
 } // namespace
 
@@ -20,7 +21,7 @@ bool CAddressBookModel::BeginRecordCommand(int& group)
     group = GroupOfTab(m_nTab);
     if (group >= 0)
         return true;
-    AfxMessageBox("このリストの住所録データは編集できません。", MB_OK);
+    AfxMessageBox("このリストの住所録データは編集できません。"_cp932, MB_OK);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "addressbook/recordForm.h"
 
 #include "addressbook/addressRecords.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -43,19 +44,20 @@ std::string PostalCodeDigits(const std::string& code)
 
 const std::vector<std::string>& CAddressRecordForm::HonorificItems()
 {
-    static const std::vector<std::string> items = {"", "様", "殿", "御中", "行"};
+    static const std::vector<std::string> items = {"", "様"_cp932, "殿"_cp932, "御中"_cp932, "行"_cp932};
     return items;
 }
 
 const std::vector<std::string>& CAddressRecordForm::RelationItems()
 {
-    static const std::vector<std::string> items = {"", "友人", "親戚", "会社関係", "顧客", "取引先", "家族", "サークル"};
+    static const std::vector<std::string> items = {"", "友人"_cp932, "親戚"_cp932, "会社関係"_cp932, "顧客"_cp932, "取引先"_cp932,
+                                                   "家族"_cp932, "サークル"_cp932};
     return items;
 }
 
 const std::vector<std::string>& CAddressRecordForm::SexItems()
 {
-    static const std::vector<std::string> items = {"男性", "女性"};
+    static const std::vector<std::string> items = {"男性"_cp932, "女性"_cp932};
     return items;
 }
 
@@ -106,7 +108,7 @@ bool CAddressRecordForm::ValidateAge() const
 {
     if (m_nAge >= kMinAge && m_nAge <= kMaxAge)
         return true;
-    AfxMessageBox(FormatInt(kMinAge) + " から " + FormatInt(kMaxAge) + " までの整数を入力してください。",
+    AfxMessageBox(FormatInt(kMinAge) + " から "_cp932 + FormatInt(kMaxAge) + " までの整数を入力してください。"_cp932,
                   MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
@@ -124,10 +126,10 @@ const std::vector<std::string>& CHistoryForm::SubjectItems()
 {
     static const std::vector<std::string> items = {
         "",
-        "送信-年賀状", "送信-暑中見舞い", "送信-ご案内", "送信-招待状", "送信-バースデイカード",
-        "送信-クリスマスカード", "送信-喪中",
-        "受信-年賀状", "受信-暑中見舞い", "受信-ご案内", "受信-招待状", "受信-バースデイカード",
-        "受信-クリスマスカード", "受信-喪中",
+        "送信-年賀状"_cp932, "送信-暑中見舞い"_cp932, "送信-ご案内"_cp932, "送信-招待状"_cp932, "送信-バースデイカード"_cp932,
+        "送信-クリスマスカード"_cp932, "送信-喪中"_cp932,
+        "受信-年賀状"_cp932, "受信-暑中見舞い"_cp932, "受信-ご案内"_cp932, "受信-招待状"_cp932, "受信-バースデイカード"_cp932,
+        "受信-クリスマスカード"_cp932, "受信-喪中"_cp932,
     };
     return items;
 }

@@ -3,10 +3,11 @@
 #include "addressbook/rowSelection.h"
 #include "addressbook/urlTargets.h"
 #include "document/penwickDoc.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
-const char kSelectRecord[] = "住所録データを選択してください。";
+constexpr auto& kSelectRecord = "住所録データを選択してください。"_cp932;
 
 } // namespace
 
@@ -44,11 +45,11 @@ void CAddressBookModel::OnSetAsSender()
 
 void CAddressBookModel::OpenRowAddress(int listColumn, bool mail)
 {
-    if (!RequireOneSelected(m_selRows, kSelectRecord, "住所録データを一つだけ選択してください。"))
+    if (!RequireOneSelected(m_selRows, kSelectRecord, "住所録データを一つだけ選択してください。"_cp932))
         return;
     const std::string& text = CellText(m_selRows[0], listColumn);
     if (text.empty()) {
-        AfxMessageBox(mail ? "メールアドレスが設定されていません。" : "URLが設定されていません。", MB_OK);
+        AfxMessageBox(mail ? "メールアドレスが設定されていません。"_cp932 : "URLが設定されていません。"_cp932, MB_OK);
         return;
     }
     auto url = mail ? MailUrl(text) : WebUrl(text);

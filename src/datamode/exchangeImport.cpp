@@ -5,14 +5,15 @@
 
 #include "document/penwickDoc.h"
 #include "platform/archive.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 
 namespace {
 
 const char* const kExchangeFileName = "ORVTmp.dat";
-const char* const kEraseQuestion = "現在のシートの文字列は消去されますがよろしいですか？";
-const char* const kCannotReceive = "データベースのデータを受信できません。";
+const char* const kEraseQuestion = "現在のシートの文字列は消去されますがよろしいですか？"_cp932;
+const char* const kCannotReceive = "データベースのデータを受信できません。"_cp932;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "datamode/pageBuild.h"
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -22,77 +23,77 @@ struct FieldDef {
 
 // In the order the keys are offered.
 const FieldDef kFields[] = {
-    {"登録番号", Source::column, 0},
-    {"氏名", Source::column, 5},
-    {"敬称", Source::column, 6},
-    {"フリガナ", Source::column, 7},
-    {"郵便番号", Source::postal, 0},
-    {"郵1", Source::postalBox, 0},
-    {"郵2", Source::postalBox, 1},
-    {"郵3", Source::postalBox, 2},
-    {"郵4", Source::postalBox, 4},
-    {"郵5", Source::postalBox, 5},
-    {"郵6", Source::postalBox, 6},
-    {"郵7", Source::postalBox, 7},
-    {"住所1", Source::column, 2},
-    {"住所2", Source::column, 3},
-    {"住所3", Source::column, 4},
-    {"関係", Source::column, 8},
-    {"電話番号1", Source::column, 19},
-    {"電話番号2", Source::column, 20},
-    {"携帯電話1", Source::column, 21},
-    {"携帯電話2", Source::column, 22},
+    {"登録番号"_cp932, Source::column, 0},
+    {"氏名"_cp932, Source::column, 5},
+    {"敬称"_cp932, Source::column, 6},
+    {"フリガナ"_cp932, Source::column, 7},
+    {"郵便番号"_cp932, Source::postal, 0},
+    {"郵1"_cp932, Source::postalBox, 0},
+    {"郵2"_cp932, Source::postalBox, 1},
+    {"郵3"_cp932, Source::postalBox, 2},
+    {"郵4"_cp932, Source::postalBox, 4},
+    {"郵5"_cp932, Source::postalBox, 5},
+    {"郵6"_cp932, Source::postalBox, 6},
+    {"郵7"_cp932, Source::postalBox, 7},
+    {"住所1"_cp932, Source::column, 2},
+    {"住所2"_cp932, Source::column, 3},
+    {"住所3"_cp932, Source::column, 4},
+    {"関係"_cp932, Source::column, 8},
+    {"電話番号1"_cp932, Source::column, 19},
+    {"電話番号2"_cp932, Source::column, 20},
+    {"携帯電話1"_cp932, Source::column, 21},
+    {"携帯電話2"_cp932, Source::column, 22},
     {"FAX", Source::column, 23},
-    {"E-メール1", Source::column, 24},
-    {"E-メール2", Source::column, 25},
-    {"携帯電話メール1", Source::column, 26},
-    {"携帯電話メール2", Source::column, 27},
+    {"E-メール1"_cp932, Source::column, 24},
+    {"E-メール2"_cp932, Source::column, 25},
+    {"携帯電話メール1"_cp932, Source::column, 26},
+    {"携帯電話メール2"_cp932, Source::column, 27},
     {"URL", Source::column, 28},
-    {"性別", Source::column, 30},
-    {"生年月日", Source::column, 31},
-    {"年齢", Source::column, 32},
-    {"会社", Source::column, 40},
-    {"会社郵便番号", Source::companyPostal, 0},
-    {"会社郵1", Source::companyPostalBox, 0},
-    {"会社郵2", Source::companyPostalBox, 1},
-    {"会社郵3", Source::companyPostalBox, 2},
-    {"会社郵4", Source::companyPostalBox, 4},
-    {"会社郵5", Source::companyPostalBox, 5},
-    {"会社郵6", Source::companyPostalBox, 6},
-    {"会社郵7", Source::companyPostalBox, 7},
-    {"会社住所1", Source::column, 41},
-    {"会社住所2", Source::column, 42},
-    {"会社住所3", Source::column, 43},
-    {"部署", Source::column, 44},
-    {"役職", Source::column, 45},
-    {"会社電話1", Source::column, 46},
-    {"会社電話2", Source::column, 47},
-    {"会社FAX", Source::column, 48},
-    {"会社E-メール", Source::column, 49},
-    {"会社URL", Source::column, 50},
-    {"連名1", Source::column, 9},
-    {"敬称1", Source::column, 10},
-    {"連名2", Source::column, 11},
-    {"敬称2", Source::column, 12},
-    {"連名3", Source::column, 13},
-    {"敬称3", Source::column, 14},
-    {"連名4", Source::column, 15},
-    {"敬称4", Source::column, 16},
-    {"連名5", Source::column, 17},
-    {"敬称5", Source::column, 18},
-    {"備考1", Source::column, 34},
-    {"備考2", Source::column, 35},
-    {"画像", Source::image, 36},
+    {"性別"_cp932, Source::column, 30},
+    {"生年月日"_cp932, Source::column, 31},
+    {"年齢"_cp932, Source::column, 32},
+    {"会社"_cp932, Source::column, 40},
+    {"会社郵便番号"_cp932, Source::companyPostal, 0},
+    {"会社郵1"_cp932, Source::companyPostalBox, 0},
+    {"会社郵2"_cp932, Source::companyPostalBox, 1},
+    {"会社郵3"_cp932, Source::companyPostalBox, 2},
+    {"会社郵4"_cp932, Source::companyPostalBox, 4},
+    {"会社郵5"_cp932, Source::companyPostalBox, 5},
+    {"会社郵6"_cp932, Source::companyPostalBox, 6},
+    {"会社郵7"_cp932, Source::companyPostalBox, 7},
+    {"会社住所1"_cp932, Source::column, 41},
+    {"会社住所2"_cp932, Source::column, 42},
+    {"会社住所3"_cp932, Source::column, 43},
+    {"部署"_cp932, Source::column, 44},
+    {"役職"_cp932, Source::column, 45},
+    {"会社電話1"_cp932, Source::column, 46},
+    {"会社電話2"_cp932, Source::column, 47},
+    {"会社FAX"_cp932, Source::column, 48},
+    {"会社E-メール"_cp932, Source::column, 49},
+    {"会社URL"_cp932, Source::column, 50},
+    {"連名1"_cp932, Source::column, 9},
+    {"敬称1"_cp932, Source::column, 10},
+    {"連名2"_cp932, Source::column, 11},
+    {"敬称2"_cp932, Source::column, 12},
+    {"連名3"_cp932, Source::column, 13},
+    {"敬称3"_cp932, Source::column, 14},
+    {"連名4"_cp932, Source::column, 15},
+    {"敬称4"_cp932, Source::column, 16},
+    {"連名5"_cp932, Source::column, 17},
+    {"敬称5"_cp932, Source::column, 18},
+    {"備考1"_cp932, Source::column, 34},
+    {"備考2"_cp932, Source::column, 35},
+    {"画像"_cp932, Source::image, 36},
 };
 constexpr int kFieldCount = static_cast<int>(sizeof kFields / sizeof kFields[0]);
 static_assert(kFieldCount == 61);
 
 enum class Auto { date1, date2, year, month, day, image, imageFile, sheetNo, pageNo };
 
-const char* const kAutoKeys[] = {"日付1(A)", "日付2(A)", "年(A)", "月(A)", "日(A)",
-                                 "画像(A)", "画像ファイル名(A)", "シートNo.(A)", "ページNo.(A)"};
-const char* const kSheetNoKey = "シートNo.(A)";
-const char* const kPageNoKey = "ページNo.(A)";
+const char* const kAutoKeys[] = {"日付1(A)"_cp932, "日付2(A)"_cp932, "年(A)"_cp932, "月(A)"_cp932, "日(A)"_cp932,
+                                 "画像(A)"_cp932, "画像ファイル名(A)"_cp932, "シートNo.(A)"_cp932, "ページNo.(A)"_cp932};
+const char* const kSheetNoKey = "シートNo.(A)"_cp932;
+const char* const kPageNoKey = "ページNo.(A)"_cp932;
 const char* const kRecipientTag = "(R)";
 const char* const kSenderTag = "(S)";
 
@@ -187,7 +188,7 @@ struct MergeContext {
         case Auto::date1:
             return year + "/" + month + "/" + day;
         case Auto::date2:
-            return year + "年" + month + "月" + day + "日";
+            return year + "年"_cp932 + month + "月"_cp932 + day + "日"_cp932;
         case Auto::year:
             return year;
         case Auto::month:
@@ -366,7 +367,8 @@ namespace {
 // The value of a full-width digit character, or -1.
 int WideDigit(std::string_view ch)
 {
-    static const char* const kWide[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    static const char* const kWide[10] = {"０"_cp932, "１"_cp932, "２"_cp932, "３"_cp932, "４"_cp932, "５"_cp932, "６"_cp932,
+                                          "７"_cp932, "８"_cp932, "９"_cp932};
     for (int d = 0; d < 10; ++d)
         if (ch == kWide[d])
             return d;
@@ -377,7 +379,8 @@ int WideDigit(std::string_view ch)
 
 std::string ToKanjiDigits(const std::string& text)
 {
-    static const char* const kKanji[10] = {"〇", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    static const char* const kKanji[10] = {"〇"_cp932, "一"_cp932, "二"_cp932, "三"_cp932, "四"_cp932, "五"_cp932, "六"_cp932,
+                                           "七"_cp932, "八"_cp932, "九"_cp932};
     std::string out;
     out.reserve(text.size() * 2);
     for (size_t i = 0; i < text.size();) {

@@ -5,6 +5,7 @@
 
 #include "datamode/autoReplace.h"
 #include "datamode/fieldMerge.h"
+#include "platform/cp932Literal.h"
 #include "platform/services.h"
 
 int CommonRecordLength(const CAddressData& group)
@@ -221,14 +222,14 @@ bool OnAddressBook(CPENWICKDoc& doc, const std::function<int()>& runWindow)
 
 bool OnReloadReservations(CPENWICKDoc& doc)
 {
-    if (AfxMessageBox("印刷予約データをリロードします。よろしいですか？", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (AfxMessageBox("印刷予約データをリロードします。よろしいですか？"_cp932, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     return RebuildDataPages(doc);
 }
 
 bool OnClearReservations(CPENWICKDoc& doc)
 {
-    if (AfxMessageBox("すべての印刷予約データをクリアします。よろしいですか？", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (AfxMessageBox("すべての印刷予約データをクリアします。よろしいですか？"_cp932, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     if (!CPENWICKDoc::CheckPlacedSize(doc.m_template, 1))
         return false;
@@ -247,7 +248,7 @@ bool OnClearReservations(CPENWICKDoc& doc)
 bool EnterDataMode(CPENWICKDoc& doc)
 {
     if (doc.m_template.GetSheetCount() == 0) {
-        AfxMessageBox("シートは必ず1つ以上設定してください。");
+        AfxMessageBox("シートは必ず1つ以上設定してください。"_cp932);
         return false;
     }
     if (!doc.PlaceTemplate())

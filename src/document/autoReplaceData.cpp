@@ -1,6 +1,7 @@
 #include "document/autoReplaceData.h"
+#include "platform/cp932Literal.h"
 
-const char* const kKeepMarker = "そのまま";
+const char* const kKeepMarker = "そのまま"_cp932;
 
 void CAutoReplaceData::SerializeColumns(CArchive& ar)
 {

@@ -5,6 +5,7 @@
 #include "document/penwickDoc.h"
 #include "document/rectMap.h"
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/services.h"
 
 namespace {
@@ -115,7 +116,7 @@ void CPENWICKDoc::AddTemplateRegion(int left, int top, int right, int bottom)
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = SHIFTJIS_CHARSET;
     lf.lfPitchAndFamily = FF_MODERN_VARIABLE;
-    lf.SetFaceName(m_bNewRegionVertical ? "@ＭＳ 明朝" : "ＭＳ 明朝");
+    lf.SetFaceName(m_bNewRegionVertical ? "@ＭＳ 明朝"_cp932 : "ＭＳ 明朝"_cp932);
 
     // Free text is sized to its text in a font as high as the region is across; field keys keep their size.
     LOGFONTA measuring = lf;

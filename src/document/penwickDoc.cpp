@@ -5,6 +5,7 @@
 
 #include "document/rectMap.h"
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/services.h"
@@ -45,7 +46,7 @@ void InsertN(std::vector<T>& v, size_t at, size_t n, const T& value)
 
 // ---------------------------------------------------------------- stored members
 
-CPENWICKDocStored::CPENWICKDocStored() : m_strTemplateName("A4無地") {}
+CPENWICKDocStored::CPENWICKDocStored() : m_strTemplateName("A4無地"_cp932) {}
 
 void CPENWICKDocStored::SerializeStored(CArchive& ar)
 {
@@ -257,7 +258,7 @@ void CPENWICKDoc::SetBlankA4Template()
     m_template.AppendSheet(m_template.m_rcPaper, 0);
     m_template.m_bPrintLines = 1;
     m_rcSpare = {};
-    m_strTemplateName = "A4無地";
+    m_strTemplateName = "A4無地"_cp932;
 }
 
 bool CPENWICKDoc::OnNewDocument()
@@ -334,7 +335,7 @@ void CPENWICKDoc::LoadDefaultTemplate()
     }
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes(FsPath(stf), bytes)) {
-        AfxMessageBox("テンプレートファイルオープン失敗");
+        AfxMessageBox("テンプレートファイルオープン失敗"_cp932);
         ApplyTemplate();
         return;
     }
@@ -464,7 +465,7 @@ LOGFONTA CPENWICKDoc::DefaultRegionFont() const
     lf.lfPitchAndFamily = FF_MODERN_VARIABLE;
     if (m_bVerticalRegions)
         lf.lfEscapement = lf.lfOrientation = 900;
-    lf.SetFaceName("ＭＳ Ｐゴシック");
+    lf.SetFaceName("ＭＳ Ｐゴシック"_cp932);
     return lf;
 }
 
@@ -622,8 +623,8 @@ bool CPENWICKDoc::CheckPlacedSize(const CLabelSheetTemplate& t, int64_t nPages)
 {
     if (PlacedItemCount(t, nPages) <= kMaxPageItems)
         return true;
-    AfxMessageBox("ページのデータが大きすぎるため処理できません。\n"
-                  "シート、文字列編集領域、罫線は合わせて200000個までです。",
+    AfxMessageBox("ページのデータが大きすぎるため処理できません。\n"_cp932
+                  "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932,
                   MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

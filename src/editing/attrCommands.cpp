@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "editing/rotation.h"
@@ -145,7 +146,7 @@ void OnTextFont(CAttrContext& ctx)
     lf.lfItalic = choice->lf.lfItalic;
     lf.lfCharSet = choice->lf.lfCharSet;
     std::memcpy(lf.lfFaceName, choice->lf.lfFaceName, sizeof lf.lfFaceName);
-    if (AfxMessageBox("文字列編集領域を選択されたフォントサイズに合わせますか？", MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (AfxMessageBox("文字列編集領域を選択されたフォントサイズに合わせますか？"_cp932, MB_YESNO | MB_ICONQUESTION) == IDYES)
         FitRegionToPointSize((*a.rc)[i], lf, choice->nPointSize);
     RunAttributeSequence(ctx);
 }

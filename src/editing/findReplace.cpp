@@ -1,6 +1,7 @@
 #include "editing/findReplace.h"
 
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -44,7 +45,7 @@ void FindNext(CPENWICKDoc& doc, CFindReplaceState& state, CDocView* sender, cons
     if (state.m_nCurrent == -1) {
         if (hideDialog)
             hideDialog();
-        AfxMessageBox("指定された文字列が見つかりませんでした。", MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox("指定された文字列が見つかりませんでした。"_cp932, MB_OK | MB_ICONINFORMATION);
     }
 }
 
@@ -108,7 +109,7 @@ bool OnFindReplace(CPENWICKDoc& doc, CFindReplaceState& state, int action, CDocV
         doc.SetModifiedFlag(true);
         if (hideDialog)
             hideDialog();
-        AfxMessageBox(FormatInt(n) + "個のアイテムを置換しました。", MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(FormatInt(n) + "個のアイテムを置換しました。"_cp932, MB_OK | MB_ICONINFORMATION);
         return true;
     }
     default:

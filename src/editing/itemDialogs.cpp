@@ -5,6 +5,7 @@
 
 #include "datamode/fieldMerge.h"
 #include "editing/templatePages.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -86,7 +87,7 @@ void StoreRegionBackground(CPENWICKDoc& doc, const CBGColorValues& v)
     });
     if (v.m_strImage.empty())
         return;
-    if (AfxMessageBox("画像に合わせて文字列編集領域のサイズを調節しますか？", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (AfxMessageBox("画像に合わせて文字列編集領域のサイズを調節しますか？"_cp932, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     WithMode(doc, [&](auto& s) { s.m_arcRegion[i] = FitRectToImage(doc, s.m_arcRegion[i], v.m_strImage); });
 }
@@ -180,7 +181,7 @@ bool CLabelSheetOptionModel::CheckBleeds() const
 {
     if (Within(m_nBleedX, kMinBleed, kMaxBleed) && Within(m_nBleedY, kMinBleed, kMaxBleed))
         return true;
-    AfxMessageBox("「シートの枠をはみ出す幅」を変更してください。");
+    AfxMessageBox("「シートの枠をはみ出す幅」を変更してください。"_cp932);
     return false;
 }
 
@@ -224,7 +225,7 @@ bool CLabelSheetOptionModel::Step(int delta)
 bool CLabelSheetOptionModel::GoToSheet(int sheetNo)
 {
     if (sheetNo < 1 || sheetNo > m_nSheetCount) {
-        AfxMessageBox("ラベル番号の値が正しくありません。");
+        AfxMessageBox("ラベル番号の値が正しくありません。"_cp932);
         sheetNo = 1;
     }
     if (sheetNo == m_nSheetNo)
@@ -307,7 +308,7 @@ bool CLabelSheetDialogModel::CheckPaper() const
 {
     if (Within(m_nPaperHeight, 300, 4200) && Within(m_nPaperWidth, 300, 2970))
         return true;
-    AfxMessageBox("用紙サイズの設定をやりなおしてください");
+    AfxMessageBox("用紙サイズの設定をやりなおしてください"_cp932);
     return false;
 }
 
@@ -347,14 +348,14 @@ void CLabelKeisennDialogModel::SelectRow(int row)
 bool CLabelKeisennDialogModel::Change(const std::vector<int>& rows)
 {
     if (rows.empty()) {
-        AfxMessageBox("変更するデータを選択してください。", MB_ICONEXCLAMATION);
+        AfxMessageBox("変更するデータを選択してください。"_cp932, MB_ICONEXCLAMATION);
         return false;
     }
     for (int r : rows)
         if (!IndexIn(r, m_aptStart, m_aptEnd, m_anWidth, m_aclrColor))
             return false;
     if (rows.size() > 1) {
-        if (AfxMessageBox("複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？",
+        if (AfxMessageBox("複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？"_cp932,
                           MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
             return false;
         for (int r : rows)

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "editing/selectionRules.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -331,7 +332,7 @@ bool SpaceLinesEvenly(CPENWICKDoc& doc, CDocView* sender)
         vertical = vertical && t.m_aptLineStart[i].x == t.m_aptLineEnd[i].x;
     }
     if (!horizontal && !vertical) {
-        AfxMessageBox("平行な罫線のみを選択してください。");
+        AfxMessageBox("平行な罫線のみを選択してください。"_cp932);
         return false;
     }
     doc.SaveUndoSnapshot();
@@ -423,7 +424,7 @@ void DeleteItem(CPENWICKDoc& doc, CDocView* sender)
     if (doc.m_nSelSheet != -1) {
         int i = doc.m_nSelSheet;
         if (t.GetSheetCount() <= 1) {
-            AfxMessageBox("これ以上シート枠を削除することはできません。");
+            AfxMessageBox("これ以上シート枠を削除することはできません。"_cp932);
             return;
         }
         if (!InRange(t.m_arcSheet, i))

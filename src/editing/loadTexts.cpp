@@ -4,6 +4,7 @@
 
 #include "editing/findReplace.h"
 #include "editing/selectionRules.h"
+#include "platform/cp932Literal.h"
 #include "platform/services.h"
 
 namespace {
@@ -25,11 +26,11 @@ bool CheckImportSelection(const CPENWICKDoc& doc)
     bool filled = !doc.m_apSelRect.empty() && !doc.m_apSelFont.empty() && !doc.m_apSelText.empty() &&
                   !doc.m_apSelCharExtra.empty();
     if (!filled || !(!doc.m_bTemplateMode || doc.m_nToolMode == 3)) {
-        AfxMessageBox("文字列編集領域を選択してください。");
+        AfxMessageBox("文字列編集領域を選択してください。"_cp932);
         return false;
     }
     if (doc.m_apSelRect.size() > static_cast<size_t>(kMaxImportRegions)) {
-        AfxMessageBox("一度に処理できる文字列編集領域は30までです。");
+        AfxMessageBox("一度に処理できる文字列編集領域は30までです。"_cp932);
         return false;
     }
     return true;

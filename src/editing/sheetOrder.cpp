@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/selectionRules.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -30,13 +31,13 @@ bool CSheetOrder::Click(POINT pt, const RECT& frame)
     return false;
 }
 
-std::string CSheetOrder::RemainingText() const { return "残りシート数：" + FormatInt(Remaining()); }
+std::string CSheetOrder::RemainingText() const { return "残りシート数："_cp932 + FormatInt(Remaining()); }
 
 bool CSheetOrder::CheckComplete() const
 {
     if (m_anOrder.size() == m_arcSheet.size())
         return true;
-    AfxMessageBox("シートオーダーが終了していません。\r\nすべてのシートを選択してください。");
+    AfxMessageBox("シートオーダーが終了していません。\r\nすべてのシートを選択してください。"_cp932);
     return false;
 }
 
@@ -63,7 +64,7 @@ bool ApplySheetOrder(CPENWICKDoc& doc, const std::vector<int>& order, CDocView* 
     bool moved = old0.left != new0.left || old0.top != new0.top || old0.right != new0.right ||
                  old0.bottom != new0.bottom;
     if (moved && t.GetRegionCount() > 0 &&
-        AfxMessageBox("新しいシートNo.1のシートに文字列編集領域を移動させますか？", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        AfxMessageBox("新しいシートNo.1のシートに文字列編集領域を移動させますか？"_cp932, MB_YESNO | MB_ICONQUESTION) == IDYES)
         doc.RescaleTemplateRegions(old0, new0);
 
     ClearSelectionToFirstSheet(doc);

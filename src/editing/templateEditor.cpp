@@ -1,5 +1,6 @@
 #include "editing/templateEditor.h"
 
+#include "platform/cp932Literal.h"
 #include "platform/services.h"
 
 void CTemplateEditorModel::SetDocument(CPENWICKDoc* doc)
@@ -32,7 +33,7 @@ bool CTemplateEditorModel::Commit()
     int height = m_sheetPage.m_nPaperHeight;
     int width = m_sheetPage.m_nPaperWidth;
     if (height < 300 || height > 4200 || width < 300 || width > 2970) {
-        AfxMessageBox("用紙サイズの設定をやりなおしてください。");
+        AfxMessageBox("用紙サイズの設定をやりなおしてください。"_cp932);
         return false;
     }
     doc.SaveUndoSnapshot();
@@ -51,7 +52,7 @@ bool CTemplateEditorModel::Commit()
     // An old paper without extent cannot be mapped from.
     bool canRescale = rcOld.right != rcOld.left && rcOld.bottom != rcOld.top;
     if (rcNew != rcOld && canRescale &&
-        AfxMessageBox("用紙サイズが変更されました。\n新しい用紙サイズに合わせて現在のアイテムの位置・サイズを自動的に調節しますか？",
+        AfxMessageBox("用紙サイズが変更されました。\n新しい用紙サイズに合わせて現在のアイテムの位置・サイズを自動的に調節しますか？"_cp932,
                       MB_YESNO | MB_ICONQUESTION) == IDYES) {
         doc.RescaleTemplateSheets(rcOld, rcNew);
         doc.RescaleTemplateRegions(rcOld, rcNew);

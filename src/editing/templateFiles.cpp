@@ -4,11 +4,12 @@
 #include "document/penwickDoc.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 
 namespace {
-const char kOpenFailed[] = "ファイルオープン失敗";
+constexpr auto& kOpenFailed = "ファイルオープン失敗"_cp932;
 }
 
 std::string TemplateTitleFromPath(const std::string& path)

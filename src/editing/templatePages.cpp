@@ -3,6 +3,7 @@
 #include "datamode/fieldMerge.h"
 
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -45,8 +46,8 @@ const std::vector<std::string>& TemplateAttributeList()
     return list;
 }
 
-void ShowBadNumberMessage(UINT type) { AfxMessageBox("入力された数値は正しくありません。", type); }
-void ShowSelectItemMessage() { AfxMessageBox("アイテムを選択してください。"); }
+void ShowBadNumberMessage(UINT type) { AfxMessageBox("入力された数値は正しくありません。"_cp932, type); }
+void ShowSelectItemMessage() { AfxMessageBox("アイテムを選択してください。"_cp932); }
 
 // ---------------------------------------------------------------- sheet page
 
@@ -104,7 +105,7 @@ bool CLabelSheetPageModel::Change(const std::vector<int>& rows)
         return false;
     }
     if (rows.size() > 1) {
-        AfxMessageBox("一つの項目のみを選択してください。");
+        AfxMessageBox("一つの項目のみを選択してください。"_cp932);
         return false;
     }
     int r = rows.front();
@@ -122,7 +123,7 @@ bool CLabelSheetPageModel::Change(const std::vector<int>& rows)
 bool CLabelSheetPageModel::Delete(const std::vector<int>& rows)
 {
     if (rows.empty()) {
-        AfxMessageBox("削除するデータを選択してください。", MB_ICONEXCLAMATION);
+        AfxMessageBox("削除するデータを選択してください。"_cp932, MB_ICONEXCLAMATION);
         return false;
     }
     // Only the working copy changes; the document's selection is reset when the pages are committed.
@@ -202,15 +203,15 @@ LOGFONTA CTextRectPageModel::NewRegionFont() const
     lf.lfCharSet = SHIFTJIS_CHARSET;
     lf.lfPitchAndFamily = kFamilySwiss;
     if (m_bAddVertical) {
-        lf.SetFaceName("@ＭＳ 明朝");
+        lf.SetFaceName("@ＭＳ 明朝"_cp932);
         lf.lfHeight = -m_nWidth;
         lf.lfEscapement = lf.lfOrientation = 900;
     } else if (m_bAddWestern) {
-        lf.SetFaceName("ＭＳ 明朝");
+        lf.SetFaceName("ＭＳ 明朝"_cp932);
         lf.lfHeight = -m_nWidth;
         lf.lfEscapement = lf.lfOrientation = 2700;
     } else {
-        lf.SetFaceName("ＭＳ 明朝");
+        lf.SetFaceName("ＭＳ 明朝"_cp932);
         lf.lfHeight = -m_nHeight;
     }
     return lf;
@@ -253,7 +254,7 @@ bool CTextRectPageModel::Change(const std::vector<int>& rows)
         return false;
     }
     if (rows.size() > 1) {
-        AfxMessageBox("一つの項目のみを選択してください。");
+        AfxMessageBox("一つの項目のみを選択してください。"_cp932);
         return false;
     }
     if (!InBounds()) {
@@ -280,7 +281,7 @@ bool CTextRectPageModel::Change(const std::vector<int>& rows)
 bool CTextRectPageModel::Delete(const std::vector<int>& rows)
 {
     if (rows.empty()) {
-        AfxMessageBox("削除するデータを選択してください。", MB_ICONEXCLAMATION);
+        AfxMessageBox("削除するデータを選択してください。"_cp932, MB_ICONEXCLAMATION);
         return false;
     }
     RemoveRows([this](auto&& f) { ForEachRegionArray(f); }, rows);
@@ -409,11 +410,11 @@ bool CKeisennPageModel::Add()
 bool CKeisennPageModel::Change(const std::vector<int>& rows)
 {
     if (rows.empty()) {
-        AfxMessageBox("変更するデータを選択してください。", MB_ICONEXCLAMATION);
+        AfxMessageBox("変更するデータを選択してください。"_cp932, MB_ICONEXCLAMATION);
         return false;
     }
     if (rows.size() > 1) {
-        if (AfxMessageBox("複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？",
+        if (AfxMessageBox("複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？"_cp932,
                           MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
             return false;
         for (int r : rows)
@@ -440,7 +441,7 @@ bool CKeisennPageModel::Change(const std::vector<int>& rows)
 bool CKeisennPageModel::Delete(const std::vector<int>& rows)
 {
     if (rows.empty()) {
-        AfxMessageBox("削除するデータを選択してください。", MB_ICONEXCLAMATION);
+        AfxMessageBox("削除するデータを選択してください。"_cp932, MB_ICONEXCLAMATION);
         return false;
     }
     RemoveRows([this](auto&& f) { ForEachLineArray(f); }, rows);

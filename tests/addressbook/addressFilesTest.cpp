@@ -6,6 +6,7 @@
 
 #include "addressBookFixtures.h"
 #include "addressbook/addressFiles.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 
 namespace {
@@ -43,11 +44,11 @@ TEST_F(FilesTest, AnEmptyBookIs2240ZeroBytesAndOpeningItEmptiesEverything)
 TEST_F(FilesTest, SaveAndOpenRoundTripEveryGroup)
 {
     for (int g = 0; g < kGroupCount; ++g) {
-        int i = AddTestRecord(Group(g), RegistrationPrefix(g) + "1", J("氏名") + std::to_string(g), "1945/08/15");
+        int i = AddTestRecord(Group(g), RegistrationPrefix(g) + "1", "氏名"_cp932 + std::to_string(g), "1945/08/15");
         Group(g).m_anPrintReserved[i] = g % 2;
         Group(g).m_astrAge[i] = "78";
         Group(g).m_astrCompanyUrl[i] = "u" + std::to_string(g);
-        Group(g).AppendHistory(Group(g).m_astrRegNo[i], J("送信-喪中"), "2004/01/01", "n");
+        Group(g).AppendHistory(Group(g).m_astrRegNo[i], "送信-喪中"_cp932, "2004/01/01", "n");
     }
     Group(5).m_astrSpare3 = {"foreign"};
     AddressGroups saved = doc.m_groups;
@@ -89,7 +90,7 @@ TEST_F(FilesTest, AFileThatCannotBeReadWholeChangesNothing)
         EXPECT_EQ(Group(0).m_astrRegNo, (std::vector<std::string>{"A-1", "A-2"})) << name;
         EXPECT_EQ(doc.m_nSender, 3);
     }
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>(3, J("ファイルオープン失敗")));
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>(3, "ファイルオープン失敗"_cp932));
 
     ui.files = {File("no-such-dir/book.kxa")};
     model.OnAddressFileSave();
@@ -101,17 +102,17 @@ TEST_F(FilesTest, CsvExportWritesTheListAsShown)
     auto path = File("list.csv");
     ui.files = {path};
     model.OnCsvExport();
-    EXPECT_EQ(Bytes(path), "登録番号,氏名,敬称,フリガナ,郵便番号,住所1,住所2,住所3,関係,電話番号1,電話番号2,携帯電話1,"
-                           "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,"
-                           "会社,会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,"
-                           "会社E-メール,会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,"
-                           "備考2,画像\r\n");
+    EXPECT_EQ(Bytes(path), "登録番号,氏名,敬称,フリガナ,郵便番号,住所1,住所2,住所3,関係,電話番号1,電話番号2,携帯電話1,"_cp932
+                           "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,"_cp932
+                           "会社,会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,"_cp932
+                           "会社E-メール,会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,"_cp932
+                           "備考2,画像\r\n"_cp932);
 
     CAddressData& g = Group(0);
-    AddTestRecord(g, "A-1", J("甲"), "1970/05/20");
-    AddTestRecord(g, "A-2", J("乙"));
+    AddTestRecord(g, "A-1", "甲"_cp932, "1970/05/20");
+    AddTestRecord(g, "A-2", "乙"_cp932);
     g.m_astrAge[1] = "7";
-    g.m_astrAddress1[1] = J("東京都千代田区1,2");
+    g.m_astrAddress1[1] = "東京都千代田区1,2"_cp932;
     g.m_astrNote1[1] = "say \"hi\"";
     g.m_astrImage[0] = "/a,b.png";
     g.m_astrNote2[0] = "a\nb"; // a line feed inside a field is written as CR LF too
@@ -126,13 +127,14 @@ TEST_F(FilesTest, CsvExportWritesTheListAsShown)
     ui.files = {path};
     model.OnCsvExport();
     EXPECT_EQ(Bytes(path), CsvHeaderLine() + "\r\n" +
-                               line({{0, "A-2"}, {1, J("乙")}, {5, J("\"東京都千代田区1,2\"")}, {21, "7"},
+                               line({{0, "A-2"}, {1, "乙"_cp932}, {5, "\"東京都千代田区1,2\""_cp932}, {21, "7"},
                                      {44, "say \"hi\""}}) +
-                               line({{0, "A-1"}, {1, J("甲")}, {20, "1970/05/20"}, {21, "54"}, {45, "a\r\nb"}, {46, "\"/a,b.png\""}}));
+                               line({{0, "A-1"}, {1, "甲"_cp932}, {20, "1970/05/20"}, {21, "54"}, {45, "a\r\nb"},
+                                     {46, "\"/a,b.png\""}}));
     EXPECT_FALSE(doc.IsModified());
 
     ui.files = {File("no-such-dir/list.csv")};
     model.OnCsvExport();
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("エラーが発生しました。")});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"エラーが発生しました。"_cp932});
     EXPECT_EQ(fakes.messages.types[0], MB_OK | MB_ICONEXCLAMATION);
 }

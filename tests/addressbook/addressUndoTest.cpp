@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "addressBookFixtures.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 struct AddressUndoTest : AddressBookTest, testing::Test {
     AddressUndoTest()
     {
-        AddTestRecord(Group(0), "A-1", J("甲"));
+        AddTestRecord(Group(0), "A-1", "甲"_cp932);
         Group(0).AppendHistory("A-1", "h", "2004/01/01", "");
         Group(0).m_astrEmail1[0] = "a@b.jp";
     }

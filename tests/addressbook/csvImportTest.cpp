@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "addressBookFixtures.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 
 namespace {
@@ -69,11 +70,11 @@ TEST(CsvRead, UnicodeFilesBecomeCp932AndOthersStayByteForByte)
         Fields lines;
         size_t replaced, firstLine;
     } cases[] = {
-        {"cp932", J("山田,太郎\r\nｶﾅ,髙橋"), {J("山田,太郎"), J("ｶﾅ,髙橋")}, 0, 0},
-        {"UTF-8", U8(u8"山田,太郎\r\nｶﾅ,髙橋①"), {J("山田,太郎"), J("ｶﾅ,髙橋①")}, 0, 0},
-        {"UTF-8 with the mark", U8(u8"\uFEFF住所,〜\n"), {J("住所,～")}, 0, 0},
+        {"cp932", "山田,太郎\r\nｶﾅ,髙橋"_cp932, {"山田,太郎"_cp932, "ｶﾅ,髙橋"_cp932}, 0, 0},
+        {"UTF-8", U8(u8"山田,太郎\r\nｶﾅ,髙橋①"), {"山田,太郎"_cp932, "ｶﾅ,髙橋①"_cp932}, 0, 0},
+        {"UTF-8 with the mark", U8(u8"\uFEFF住所,〜\n"), {"住所,～"_cp932}, 0, 0},
         {"ASCII with the mark", U8(u8"\uFEFFa,b"), {"a,b"}, 0, 0},
-        {"what cp932 lacks", U8(u8"a\n山😀田,é\n😀"), {"a", J("山") + kGeta + J("田,") + kGeta, kGeta}, 3, 2},
+        {"what cp932 lacks", U8(u8"a\n山😀田,é\n😀"), {"a", "山"_cp932 + kGeta + "田,"_cp932 + kGeta, kGeta}, 3, 2},
         {"the mark before bytes that are no UTF-8", U8(u8"\uFEFFx\n") + "\xFF" + "y", {"x", kGeta + "y"}, 1, 2},
         {"neither", "caf\xE9,\x80\r\n\xEF\xBB", {"caf\xE9,\x80", "\xEF\xBB"}, 0, 0},
         {"ASCII", "a,b\n", {"a,b"}, 0, 0},
@@ -130,7 +131,7 @@ TEST_F(CsvImportTest, TheFirstLineSetsTheColumns)
     EXPECT_EQ(imp.CellText(1, 1), "2");
     EXPECT_EQ(imp.CellText(1, 2), ""); // dropped
     EXPECT_EQ(imp.CellText(2, 0), "");
-    EXPECT_EQ(imp.CurrentLabel(), std::string(J("あ行データをインポート")));
+    EXPECT_EQ(imp.CurrentLabel(), std::string("あ行データをインポート"_cp932));
 }
 
 TEST_F(CsvImportTest, CodeColumnsFromTheDefinition)
@@ -157,9 +158,9 @@ TEST_F(CsvImportTest, NamesBirthdaysAndAges)
     struct Case {
         std::string line, name, kana, birthday, age;
     } cases[] = {
-        {J("山田,太郎,ヤマダ,タロウ,1980/05/03,41"), J("山田　太郎"), J("ヤマダ　タロウ"), "1980/05/03", "41"},
-        {"Smith,John,s,j,1980/5/3,", "John Smith", J("j　s"), "2024/05/20", ""},
-        {J("山田,,,,,"), J("山田　"), "", "2024/05/20", ""},
+        {"山田,太郎,ヤマダ,タロウ,1980/05/03,41"_cp932, "山田　太郎"_cp932, "ヤマダ　タロウ"_cp932, "1980/05/03", "41"},
+        {"Smith,John,s,j,1980/5/3,", "John Smith", "j　s"_cp932, "2024/05/20", ""},
+        {"山田,,,,,"_cp932, "山田　"_cp932, "", "2024/05/20", ""},
     };
     for (const auto& c : cases) {
         CAddressData& g = Import({c.line}, "1=SN,2=FN,3=SH,4=FH,5=B,6=O,", {0});
@@ -208,7 +209,7 @@ TEST_F(CsvImportTest, TheImportButtonAsksAndWalksThroughTheGroups)
     imp.SetSelectedRows({1});
     fakes.messages.answers = {IDCANCEL};
     imp.OnImportGroup();
-    EXPECT_EQ(fakes.messages.shown, Fields{J("データをインポートします。よろしいですか？")});
+    EXPECT_EQ(fakes.messages.shown, Fields{"データをインポートします。よろしいですか？"_cp932});
     EXPECT_EQ(fakes.messages.types[0], MB_OKCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(imp.CurrentGroup(), 0);
     EXPECT_EQ(Group(0).m_astrRegNo, Fields{"A-1"});
@@ -220,7 +221,7 @@ TEST_F(CsvImportTest, TheImportButtonAsksAndWalksThroughTheGroups)
     imp.SetSelectedRows({});
     for (int i = 1; i < 19; ++i)
         imp.OnImportGroup();
-    EXPECT_EQ(imp.CurrentLabel(), std::string(J("あ行データをインポート")));
+    EXPECT_EQ(imp.CurrentLabel(), std::string("あ行データをインポート"_cp932));
     EXPECT_EQ(fakes.messages.shown.size(), 2u); // no question without a selected row
 
     imp.OnCsvColumnClick(0);
@@ -232,11 +233,11 @@ TEST_F(CsvImportTest, TheImportButtonAsksAndWalksThroughTheGroups)
 TEST_F(CsvImportTest, WhatTheExportWritesTheImportReadsBack)
 {
     CAddressData& g = Group(0);
-    int i = AddTestRecord(g, "A-1", J("山田太郎"), "1960/02/03");
+    int i = AddTestRecord(g, "A-1", "山田太郎"_cp932, "1960/02/03");
     const int columns[] = {7, 1, 2, 19, 21, 23, 24, 26, 28, 40, 41, 44, 45, 46, 34, 35};
     for (int k : columns)
-        g.StringColumn(k)[i] = J("値") + std::to_string(k);
-    g.m_astrAddress1[i] = J("東京都千代田区1,2");
+        g.StringColumn(k)[i] = "値"_cp932 + std::to_string(k);
+    g.m_astrAddress1[i] = "東京都千代田区1,2"_cp932;
     ShowTab(0);
     std::string csv = model.CsvExportText();
     CAddressData original = g;
@@ -263,7 +264,7 @@ TEST_F(CsvImportTest, TheCommandReadsTheFileAndRefreshes)
     model.OnCsvImport();
     model.OnCsvImport();
     EXPECT_EQ(fakes.messages.shown,
-              (Fields{J("エラーが発生しました。"), J("インポートするデータが見つかりませんでした。")}));
+              (Fields{"エラーが発生しました。"_cp932, "インポートするデータが見つかりませんでした。"_cp932}));
     EXPECT_FALSE(doc.IsModified());
 
     AddTestRecord(Group(0), "A-1");
@@ -293,12 +294,12 @@ TEST_F(CsvImportTest, TheCommandTellsOfReplacedCharactersBeforeThePreview)
     size_t shownBeforePreview = 0;
     ui.import = [&](CCsvImport& imp) {
         shownBeforePreview = fakes.messages.shown.size();
-        EXPECT_EQ(imp.CellText(1, 0), J("山田"));
+        EXPECT_EQ(imp.CellText(1, 0), "山田"_cp932);
         EXPECT_EQ(imp.CellText(2, 0), kGeta);
     };
     model.OnCsvImport();
     EXPECT_EQ(fakes.messages.shown,
-              Fields{J("ファイルに使用できない文字が 2 個あったため、〓 に置き換えました。\n最初の文字は 3 行目にあります。")});
+              Fields{"ファイルに使用できない文字が 2 個あったため、〓 に置き換えました。\n最初の文字は 3 行目にあります。"_cp932});
     EXPECT_EQ(fakes.messages.types, std::vector<UINT>{MB_OK | MB_ICONEXCLAMATION});
     EXPECT_EQ(shownBeforePreview, 1u);
 }
@@ -311,7 +312,7 @@ TEST_F(CsvImportTest, AFileOfMoreThanAMillionLinesIsRefused)
     bool previewed = false;
     ui.import = [&](CCsvImport&) { previewed = true; };
     model.OnCsvImport();
-    EXPECT_EQ(fakes.messages.shown, Fields{J("エラーが発生しました。")});
+    EXPECT_EQ(fakes.messages.shown, Fields{"エラーが発生しました。"_cp932});
     EXPECT_EQ(fakes.messages.types, std::vector<UINT>{MB_OK | MB_ICONEXCLAMATION});
     EXPECT_FALSE(previewed);
     EXPECT_FALSE(doc.IsModified());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "addressBookFixtures.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(HistoryTest, ListedNewestFirstAndChangedThroughTheEntryShown)
     ui.history = [](CHistoryForm& f) {
         EXPECT_EQ(f.m_strSubject, "b");
         EXPECT_EQ(f.m_date, (CCalendarDate{2004, 12, 24}));
-        f.m_strSubject = J("転居通知");
+        f.m_strSubject = "転居通知"_cp932;
         f.m_date = {1965, 7, 8};
         f.m_strNote = "n";
         return true;
@@ -46,10 +47,10 @@ TEST_F(HistoryTest, ListedNewestFirstAndChangedThroughTheEntryShown)
     model.SetSelectedHistoryRows({0});
     model.OnHistoryChange();
     const CAddressData& g = Group(0);
-    EXPECT_EQ(g.m_astrHistorySubject[2], J("転居通知"));
+    EXPECT_EQ(g.m_astrHistorySubject[2], "転居通知"_cp932);
     EXPECT_EQ(g.m_astrHistoryDate[2], "1965/07/08");
     EXPECT_EQ(g.m_astrHistoryNote[2], "n");
-    EXPECT_EQ(Subjects(), (std::vector<std::string>{"c", "d", "a", J("転居通知")}));
+    EXPECT_EQ(Subjects(), (std::vector<std::string>{"c", "d", "a", "転居通知"_cp932}));
 }
 
 TEST_F(HistoryTest, DeleteRemovesTheSelectedEntriesOfTheRecordShown)
@@ -73,7 +74,7 @@ TEST_F(HistoryTest, AddGivesEverySelectedRecordTheSameEntry)
     AddTestRecord(Group(1), "KA-1");
     ui.history = [](CHistoryForm& f) {
         EXPECT_EQ(f.m_date, (CCalendarDate{2024, 5, 20}));
-        f.m_strSubject = J("送信-年賀状");
+        f.m_strSubject = "送信-年賀状"_cp932;
         f.m_date = {1969, 12, 31};
         return true;
     };
@@ -83,7 +84,7 @@ TEST_F(HistoryTest, AddGivesEverySelectedRecordTheSameEntry)
     EXPECT_EQ(Group(0).m_astrHistoryRegNo.back(), "A-2");
     EXPECT_EQ(Group(0).m_astrHistoryDate.back(), "1969/12/31");
     EXPECT_EQ(Group(1).m_astrHistoryRegNo, std::vector<std::string>{"KA-1"});
-    EXPECT_EQ(Group(1).m_astrHistorySubject, std::vector<std::string>{J("送信-年賀状")});
+    EXPECT_EQ(Group(1).m_astrHistorySubject, std::vector<std::string>{"送信-年賀状"_cp932});
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -96,15 +97,15 @@ TEST_F(HistoryTest, MessagesAndTheModifiedRule)
         const char* message; // null: none
         bool modified;
     } cases[] = {
-        {&CAddressBookModel::OnHistoryAdd, {}, {}, true, "住所録データを選択してください。", false},
+        {&CAddressBookModel::OnHistoryAdd, {}, {}, true, "住所録データを選択してください。"_cp932, false},
         {&CAddressBookModel::OnHistoryAdd, {0}, {}, false, nullptr, false}, // cancelled add: not modified
-        {&CAddressBookModel::OnHistoryChange, {}, {}, true, "送受信履歴を選択してください。", false},
-        {&CAddressBookModel::OnHistoryChange, {0, 1}, {}, true, "送受信履歴を一つだけ選択してください。", false},
-        {&CAddressBookModel::OnHistoryChange, {0}, {}, true, "送受信履歴を選択してください。", true},
-        {&CAddressBookModel::OnHistoryChange, {0}, {0, 1}, true, "送受信履歴を一つだけ選択してください。", true},
+        {&CAddressBookModel::OnHistoryChange, {}, {}, true, "送受信履歴を選択してください。"_cp932, false},
+        {&CAddressBookModel::OnHistoryChange, {0, 1}, {}, true, "送受信履歴を一つだけ選択してください。"_cp932, false},
+        {&CAddressBookModel::OnHistoryChange, {0}, {}, true, "送受信履歴を選択してください。"_cp932, true},
+        {&CAddressBookModel::OnHistoryChange, {0}, {0, 1}, true, "送受信履歴を一つだけ選択してください。"_cp932, true},
         {&CAddressBookModel::OnHistoryChange, {0}, {0}, false, nullptr, true}, // cancelled change: modified
-        {&CAddressBookModel::OnHistoryDelete, {}, {}, true, "送受信履歴を選択してください。", false},
-        {&CAddressBookModel::OnHistoryDelete, {0}, {}, true, "送受信履歴を選択してください。", true},
+        {&CAddressBookModel::OnHistoryDelete, {}, {}, true, "送受信履歴を選択してください。"_cp932, false},
+        {&CAddressBookModel::OnHistoryDelete, {0}, {}, true, "送受信履歴を選択してください。"_cp932, true},
     };
     for (const auto& c : cases) {
         CAddressData before = Group(0);
@@ -114,7 +115,7 @@ TEST_F(HistoryTest, MessagesAndTheModifiedRule)
         fakes.messages.shown.clear();
         doc.SetModifiedFlag(false);
         (model.*c.command)();
-        EXPECT_EQ(fakes.messages.shown, c.message ? std::vector<std::string>{J(c.message)} : std::vector<std::string>{});
+        EXPECT_EQ(fakes.messages.shown, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(doc.IsModified(), c.modified) << (c.message ? c.message : "");
         EXPECT_EQ(Group(0).m_astrHistorySubject, before.m_astrHistorySubject);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "addressBookFixtures.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
@@ -110,20 +111,20 @@ TEST_F(ListTest, SortingByBytesOrByAgeAndOneDirectionForAllColumns)
 TEST_F(ListTest, DetailsAndHistoryFollowTheSelectionOnEveryTab)
 {
     Group(1).m_astrImage[1] = "/img/ka2.png";
-    Group(1).AppendHistory("KA-2", J("送信-年賀状"), "2004/01/01", "");
-    Group(1).AppendHistory("KA-1", J("受信-喪中"), "2005/01/01", "");
+    Group(1).AppendHistory("KA-2", "送信-年賀状"_cp932, "2004/01/01", "");
+    Group(1).AppendHistory("KA-1", "受信-喪中"_cp932, "2005/01/01", "");
     ShowTab(kTabAll);
     model.SetSelectedRows({4});
     EXPECT_EQ(model.DetailText(), DetailText(Group(1), 1));
     EXPECT_EQ(model.DetailImage(), "/img/ka2.png");
     ASSERT_EQ(model.HistoryRows().size(), 1u);
-    EXPECT_EQ(model.HistoryCellText(0, 1), J("送信-年賀状"));
+    EXPECT_EQ(model.HistoryCellText(0, 1), "送信-年賀状"_cp932);
 
     // Several rows: no details, the history of the first selected record (not what was shown before).
     model.SetSelectedRows({4, 3});
     EXPECT_TRUE(model.DetailText().empty());
     ASSERT_EQ(model.HistoryRows().size(), 1u);
-    EXPECT_EQ(model.HistoryCellText(0, 1), J("受信-喪中"));
+    EXPECT_EQ(model.HistoryCellText(0, 1), "受信-喪中"_cp932);
 
     model.SetSelectedRows({});
     EXPECT_TRUE(model.HistoryRows().empty());
@@ -152,5 +153,5 @@ TEST_F(ListTest, AtMost500ReservedRecordsLetTheWindowClose)
     i = AddTestRecord(Group(3), "TA-1");
     Group(3).m_anPrintReserved[i] = 1;
     EXPECT_FALSE(model.CanClose()); // 501
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("一度に印刷できる住所録データは500件までです。")});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"一度に印刷できる住所録データは500件までです。"_cp932});
 }

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "addressBookFixtures.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
 struct RecordCommandTest : AddressBookTest, testing::Test {};
 
-const char* const kCannotEdit = "このリストの住所録データは編集できません。";
+const char* const kCannotEdit = "このリストの住所録データは編集できません。"_cp932;
 
 } // namespace
 
@@ -16,7 +17,7 @@ TEST_F(RecordCommandTest, AddNumbersTheRecordAndStoresTheDialogValues)
     ui.record = [](CAddressRecordForm& f) {
         EXPECT_EQ(f.m_astrColumn[0], "A-1");
         EXPECT_EQ(f.m_dateBirthday, (CCalendarDate{2024, 5, 20})); // the picker opens on today
-        f.m_astrColumn[5] = J("山田太郎");
+        f.m_astrColumn[5] = "山田太郎"_cp932;
         f.m_astrColumn[30] = "";
         f.m_astrColumn[50] = "http://example.jp";
         f.OnBirthdayChange({1950, 3, 4}, CurrentTime());
@@ -29,7 +30,7 @@ TEST_F(RecordCommandTest, AddNumbersTheRecordAndStoresTheDialogValues)
     ASSERT_EQ(g.GetRecordCount(), 1);
     EXPECT_TRUE(g.IsConsistent());
     EXPECT_EQ(g.m_astrRegNo[0], "A-1");
-    EXPECT_EQ(g.m_astrName[0], J("山田太郎"));
+    EXPECT_EQ(g.m_astrName[0], "山田太郎"_cp932);
     EXPECT_EQ(g.m_astrSex[0], "");             // an empty 性別 stays empty
     EXPECT_EQ(g.m_astrBirthday[0], "1950/03/04");
     EXPECT_EQ(g.m_astrAge[0], "74");
@@ -72,7 +73,7 @@ TEST_F(RecordCommandTest, MultiGroupTabsRefuseAndCancelChangesNothing)
             doc.SetModifiedFlag(false);
             fakes.messages.shown.clear();
             (model.*command)();
-            EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J(kCannotEdit)}) << tab;
+            EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{kCannotEdit}) << tab;
             EXPECT_EQ(Group(0).GetRecordCount(), 1);
             EXPECT_TRUE(doc.IsModified()) << tab;
         }
@@ -88,8 +89,8 @@ TEST_F(RecordCommandTest, MultiGroupTabsRefuseAndCancelChangesNothing)
 
 TEST_F(RecordCommandTest, ChangeEditsTheOneSelectedRecord)
 {
-    AddTestRecord(Group(0), "A-1", J("甲"));
-    int i = AddTestRecord(Group(0), "A-2", J("乙"), "1960/01/02");
+    AddTestRecord(Group(0), "A-1", "甲"_cp932);
+    int i = AddTestRecord(Group(0), "A-2", "乙"_cp932, "1960/01/02");
     Group(0).m_anPrintReserved[i] = 1;
     Group(0).m_astrAge[i] = "64";
     ShowTab(0);
@@ -98,15 +99,15 @@ TEST_F(RecordCommandTest, ChangeEditsTheOneSelectedRecord)
     model.SetSelectedRows({0, 1});
     model.OnRecordChange();
     EXPECT_EQ(fakes.messages.shown,
-              (std::vector<std::string>{J("住所録データを選択してください。"), J("住所録データを一つだけ選択してください。")}));
+              (std::vector<std::string>{"住所録データを選択してください。"_cp932, "住所録データを一つだけ選択してください。"_cp932}));
     EXPECT_EQ(ui.recordRuns, 0);
 
     ui.record = [](CAddressRecordForm& f) {
-        EXPECT_EQ(f.m_astrColumn[5], J("乙"));
+        EXPECT_EQ(f.m_astrColumn[5], "乙"_cp932);
         EXPECT_EQ(f.m_dateBirthday, (CCalendarDate{1960, 1, 2}));
         EXPECT_EQ(f.m_nAge, 64);
         f.m_astrColumn[0] = "A-99"; // the number is never changed
-        f.m_astrColumn[5] = J("丙");
+        f.m_astrColumn[5] = "丙"_cp932;
         f.m_dateBirthday = {1940, 12, 31}; // picked without the change handler: the row fixes the age
         f.m_nAge = 0;
         return true;
@@ -115,11 +116,11 @@ TEST_F(RecordCommandTest, ChangeEditsTheOneSelectedRecord)
     model.OnRecordChange();
     const CAddressData& g = Group(0);
     EXPECT_EQ(g.m_astrRegNo[1], "A-2");
-    EXPECT_EQ(g.m_astrName[1], J("丙"));
+    EXPECT_EQ(g.m_astrName[1], "丙"_cp932);
     EXPECT_EQ(g.m_astrBirthday[1], "1940/12/31");
     EXPECT_EQ(g.m_astrAge[1], "83");
     EXPECT_EQ(g.m_anPrintReserved[1], 1);
-    EXPECT_EQ(model.CellText(1, 1), J("丙"));
+    EXPECT_EQ(model.CellText(1, 1), "丙"_cp932);
     EXPECT_EQ(model.DetailText(), DetailText(g, 1));
 }
 
@@ -157,29 +158,29 @@ TEST_F(RecordCommandTest, DeleteRemovesTheRecordsAndTheirHistory)
     EXPECT_TRUE(model.SelectedRows().empty());
 
     model.OnRecordDelete();
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("住所録データを選択してください。")});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"住所録データを選択してください。"_cp932});
 }
 
 TEST_F(RecordCommandTest, DuplicateNumbersNeverMakeACommandActOnAnotherRecord)
 {
     // A foreign file may hold one number twice.
-    AddTestRecord(Group(0), "A-1", J("前"));
-    AddTestRecord(Group(0), "A-1", J("後"));
+    AddTestRecord(Group(0), "A-1", "前"_cp932);
+    AddTestRecord(Group(0), "A-1", "後"_cp932);
     Group(0).AppendHistory("A-1", "h", "2004/01/01", "");
     ShowTab(0);
 
     ui.record = [](CAddressRecordForm& f) {
-        EXPECT_EQ(f.m_astrColumn[5], J("後"));
-        f.m_astrColumn[5] = J("新");
+        EXPECT_EQ(f.m_astrColumn[5], "後"_cp932);
+        f.m_astrColumn[5] = "新"_cp932;
         return true;
     };
     model.SetSelectedRows({1});
     model.OnRecordChange();
-    EXPECT_EQ(Group(0).m_astrName, (std::vector<std::string>{J("前"), J("新")}));
+    EXPECT_EQ(Group(0).m_astrName, (std::vector<std::string>{"前"_cp932, "新"_cp932}));
 
     model.SetSelectedRows({1});
     model.OnRecordDelete();
-    EXPECT_EQ(Group(0).m_astrName, std::vector<std::string>{J("前")});
+    EXPECT_EQ(Group(0).m_astrName, std::vector<std::string>{"前"_cp932});
     EXPECT_EQ(Group(0).GetHistoryCount(), 1); // the number's entries stay with the remaining record
 }
 

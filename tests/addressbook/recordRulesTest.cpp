@@ -4,6 +4,7 @@
 #include "addressBookFixtures.h"
 #include "addressbook/addressRecords.h"
 #include "addressbook/recordForm.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
@@ -76,46 +77,46 @@ TEST(AddressRules, DetailTextByteForByte)
     for (int k = 0; k <= 50; ++k)
         if (CAddressData::IsRecordStringColumn(k))
             g.StringColumn(k)[0] = "c" + std::to_string(k);
-    const std::string s = J("　");
+    const std::string s = "　"_cp932;
     const std::string expected =
-        J("【登録番号】") + s + "c0" + s + J("【氏名】") + s + "c5" + s + J("【敬称】") + s + "c6" + s +
-        J("【フリガナ】") + s + "c7\r\n" +
-        J("【郵便番号】") + s + "c1\r\n" +
-        J("【住所】") + s + "c2\r\n" +
+        "【登録番号】"_cp932 + s + "c0" + s + "【氏名】"_cp932 + s + "c5" + s + "【敬称】"_cp932 + s + "c6" + s +
+        "【フリガナ】"_cp932 + s + "c7\r\n" +
+        "【郵便番号】"_cp932 + s + "c1\r\n" +
+        "【住所】"_cp932 + s + "c2\r\n" +
         s + s + s + s + "c3\r\n" +
         s + s + s + s + "c4\r\n" +
-        J("【関係】") + s + "c8" + s + J("【電話番号1】") + s + "c19" + s + J("【電話番号2】") + s + "c20\r\n" +
-        J("【携帯電話1】") + s + "c21" + s + J("【携帯電話2】") + s + "c22" + s + J("【FAX】") + s + "c23\r\n" +
-        J("【E-メール1】") + s + "c24" + s + J("【E-メール2】") + s + "c25\r\n" +
-        J("【携帯メール1】") + s + "c26" + s + J("【携帯メール2】") + s + "c27\r\n" +
-        J("【URL】") + s + "c28\r\n" +
-        J("【性別】") + s + "c30" + s + J("【生年月日】") + s + "c31" + s + J("【年齢】") + s + "c32\r\n" +
-        J("【会社】") + s + "c40\r\n" +
-        J("【会社郵便番号】") + s + "c29\r\n" +
-        J("【会社住所】") + s + "c41\r\n" +
+        "【関係】"_cp932 + s + "c8" + s + "【電話番号1】"_cp932 + s + "c19" + s + "【電話番号2】"_cp932 + s + "c20\r\n" +
+        "【携帯電話1】"_cp932 + s + "c21" + s + "【携帯電話2】"_cp932 + s + "c22" + s + "【FAX】"_cp932 + s + "c23\r\n" +
+        "【E-メール1】"_cp932 + s + "c24" + s + "【E-メール2】"_cp932 + s + "c25\r\n" +
+        "【携帯メール1】"_cp932 + s + "c26" + s + "【携帯メール2】"_cp932 + s + "c27\r\n" +
+        "【URL】"_cp932 + s + "c28\r\n" +
+        "【性別】"_cp932 + s + "c30" + s + "【生年月日】"_cp932 + s + "c31" + s + "【年齢】"_cp932 + s + "c32\r\n" +
+        "【会社】"_cp932 + s + "c40\r\n" +
+        "【会社郵便番号】"_cp932 + s + "c29\r\n" +
+        "【会社住所】"_cp932 + s + "c41\r\n" +
         s + s + s + s + "c42\r\n" +
         s + s + s + s + "c43\r\n" +
-        J("【部署】") + s + "c44" + s + J("【役職】") + s + "c45\r\n" +
-        J("【会社電話1】") + s + "c46" + s + J("【会社電話2】") + s + "c47" + s + J("【会社FAX】") + s + "c48\r\n" +
-        J("【会社E-メール】") + s + "c49\r\n" +
-        J("【会社URL】") + s + "c50\r\n" +
-        J("【連名1】") + s + "c9" + s + J("【敬称1】") + s + "c10" + s + J("【連名2】") + s + "c11" + s +
-        J("【敬称2】") + s + "c12\r\n" +
-        J("【連名3】") + s + "c13" + s + J("【敬称3】") + s + "c14" + s + J("【連名4】") + s + "c15" + s +
-        J("【敬称4】") + s + "c16\r\n" +
-        J("【連名5】") + s + "c17" + s + J("【敬称5】") + s + "c18\r\n" +
-        J("【備考1】") + s + "c34" + s + J("【備考2】") + s + "c35\r\n" +
-        J("【画像】") + s + "c36";
+        "【部署】"_cp932 + s + "c44" + s + "【役職】"_cp932 + s + "c45\r\n" +
+        "【会社電話1】"_cp932 + s + "c46" + s + "【会社電話2】"_cp932 + s + "c47" + s + "【会社FAX】"_cp932 + s + "c48\r\n" +
+        "【会社E-メール】"_cp932 + s + "c49\r\n" +
+        "【会社URL】"_cp932 + s + "c50\r\n" +
+        "【連名1】"_cp932 + s + "c9" + s + "【敬称1】"_cp932 + s + "c10" + s + "【連名2】"_cp932 + s + "c11" + s +
+        "【敬称2】"_cp932 + s + "c12\r\n" +
+        "【連名3】"_cp932 + s + "c13" + s + "【敬称3】"_cp932 + s + "c14" + s + "【連名4】"_cp932 + s + "c15" + s +
+        "【敬称4】"_cp932 + s + "c16\r\n" +
+        "【連名5】"_cp932 + s + "c17" + s + "【敬称5】"_cp932 + s + "c18\r\n" +
+        "【備考1】"_cp932 + s + "c34" + s + "【備考2】"_cp932 + s + "c35\r\n" +
+        "【画像】"_cp932 + s + "c36";
     EXPECT_EQ(DetailText(g, 0), expected);
 }
 
 TEST(AddressRules, CsvHeaderAndListColumns)
 {
     EXPECT_EQ(CsvHeaderLine(),
-              J("登録番号,氏名,敬称,フリガナ,郵便番号,住所1,住所2,住所3,関係,電話番号1,電話番号2,携帯電話1,"
-                "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,会社,"
-                "会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,会社E-メール,"
-                "会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,備考2,画像"));
+              "登録番号,氏名,敬称,フリガナ,郵便番号,住所1,住所2,住所3,関係,電話番号1,電話番号2,携帯電話1,"_cp932
+                "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,会社,"_cp932
+                "会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,会社E-メール,"_cp932
+                "会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,備考2,画像"_cp932);
     // Every record column but the spare ones and the reservation flag is shown exactly once.
     std::vector<int> shown(51, 0);
     for (int c = 0; c < kListColumnCount; ++c)
@@ -129,10 +130,10 @@ TEST(RecordForm, ComboTextKeepsAnEmptyValueEmpty)
     const auto& sex = CAddressRecordForm::SexItems();
     const auto& honorific = CAddressRecordForm::HonorificItems();
     EXPECT_EQ(CAddressRecordForm::ComboText(sex, "", false), "");
-    EXPECT_EQ(CAddressRecordForm::ComboText(sex, J("女"), false), J("女性"));
+    EXPECT_EQ(CAddressRecordForm::ComboText(sex, "女"_cp932, false), "女性"_cp932);
     EXPECT_EQ(CAddressRecordForm::ComboText(sex, "x", false), "");
-    EXPECT_EQ(CAddressRecordForm::ComboText(honorific, J("御"), true), J("御中"));
-    EXPECT_EQ(CAddressRecordForm::ComboText(honorific, J("先生"), true), J("先生"));
+    EXPECT_EQ(CAddressRecordForm::ComboText(honorific, "御"_cp932, true), "御中"_cp932);
+    EXPECT_EQ(CAddressRecordForm::ComboText(honorific, "先生"_cp932, true), "先生"_cp932);
 }
 
 TEST(RecordForm, BirthdayPickerTakesDatesFrom1900AndTheAgeFollows)
@@ -172,7 +173,7 @@ TEST(RecordForm, AgeOutsideTheRangeIsRefused)
     EXPECT_FALSE(form.ValidateAge());
     form.m_nAge = -1;
     EXPECT_FALSE(form.ValidateAge());
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>(2, J("0 から 120 までの整数を入力してください。")));
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>(2, "0 から 120 までの整数を入力してください。"_cp932));
 }
 
 TEST(RecordForm, HistoryPresetNeedsARealDate)

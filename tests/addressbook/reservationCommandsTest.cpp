@@ -3,6 +3,7 @@
 
 #include "addressBookFixtures.h"
 #include "addressbook/urlTargets.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(ReservationTest, SetAsSenderStoresTheRecordIndex)
 {
     ShowTab(kTabSender);
     model.OnSetAsSender();
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("住所録データを選択してください。")});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"住所録データを選択してください。"_cp932});
     model.SetSelectedRows({2});
     model.OnSetAsSender();
     EXPECT_EQ(doc.m_nSender, 2);
@@ -94,8 +95,8 @@ TEST_F(ReservationTest, MailAndWebOpenTheSelectedRecordsAddress)
     model.OnSendMail2();
     model.OnOpenUrl();
     EXPECT_EQ(fakes.messages.shown,
-              (std::vector<std::string>{J("住所録データを選択してください。"), J("住所録データを一つだけ選択してください。"),
-                                        J("メールアドレスが設定されていません。"), J("URLが設定されていません。")}));
+              (std::vector<std::string>{"住所録データを選択してください。"_cp932, "住所録データを一つだけ選択してください。"_cp932,
+                                        "メールアドレスが設定されていません。"_cp932, "URLが設定されていません。"_cp932}));
     EXPECT_TRUE(urls.opened.empty());
 
     model.OnSendMail1();
@@ -113,7 +114,7 @@ TEST(UrlTargets, OnlyMailOrWebCanOpen)
         {"a.b@example.jp", "mailto:a.b@example.jp", "http://a.b@example.jp"},
         {"x@y.jp?cc=z@evil.jp", "mailto:x@y.jp%3Fcc%3Dz@evil.jp", "http://x@y.jp?cc=z@evil.jp"},
         {"a@b.jp,c@d.jp", "mailto:a@b.jp%2Cc@d.jp", "http://a@b.jp,c@d.jp"},
-        {J("山田@例え.jp"), "mailto:%E5%B1%B1%E7%94%B0@%E4%BE%8B%E3%81%88.jp",
+        {"山田@例え.jp"_cp932, "mailto:%E5%B1%B1%E7%94%B0@%E4%BE%8B%E3%81%88.jp",
          "http://%E5%B1%B1%E7%94%B0@%E4%BE%8B%E3%81%88.jp"},
         {"  https://example.jp/x  ", "mailto:https%3A%2F%2Fexample.jp%2Fx", "https://example.jp/x"},
         {"HTTP://Example.jp", "mailto:HTTP%3A%2F%2FExample.jp", "HTTP://Example.jp"},

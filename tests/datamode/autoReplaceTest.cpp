@@ -9,6 +9,7 @@
 #include "dataDoc.h"
 #include "datamode/autoReplace.h"
 #include "datamode/pageBuild.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ struct RuleSpec {
     std::string attr = "A(R)";
     std::string search;
     std::string min, max;
-    std::string replace = "そのまま";
-    std::string notFound = "そのまま";
-    std::string image = "そのまま";
+    std::string replace = "そのまま"_cp932;
+    std::string notFound = "そのまま"_cp932;
+    std::string image = "そのまま"_cp932;
     BOOL keepText = 0, keepBack = 0, enabled = 1;
 };
 
@@ -54,7 +55,7 @@ TEST(IsNumericText, DigitsAndOneFullStop)
 {
     const std::pair<const char*, bool> cases[] = {
         {"12", true},   {"12.5", true}, {".", true},   {"0", true},     {"1.2.3", false}, {"-5", false},
-        {" 5", false},  {"５", false},  {"", false},   {"1e3", false},  {"1,5", false},   {"12a", false},
+        {" 5", false},  {"５"_cp932, false},  {"", false},   {"1e3", false},  {"1,5", false},   {"12a", false},
     };
     for (const auto& [text, numeric] : cases)
         EXPECT_EQ(IsNumericText(text), numeric) << text;
@@ -70,8 +71,9 @@ TEST_F(AutoReplace, SearchReplaceBoundsAndNotFound)
         bool hit;
     } cases[] = {
         {"pieces work on the text the earlier ones left", {.search = "A;B", .replace = "C"}, "AB", "CC", true},
-        {"trailing separator matches every text", {.search = "東京;", .replace = "X"}, "大阪", "大阪", true},
-        {"the empty text too", {.search = "東京;"}, "", "", true},
+        {"trailing separator matches every text", {.search = "東京;"_cp932, .replace = "X"}, "大阪"_cp932, "大阪"_cp932,
+         true},
+        {"the empty text too", {.search = "東京;"_cp932}, "", "", true},
         {"keep marker: text stays, colours apply", {.search = "B"}, "ABC", "ABC", true},
         {"numeric hit inside the bounds", {.search = "X", .min = "10", .max = "20", .notFound = "NF"}, "12.5", "12.5", true},
         {"outside the bounds", {.search = "X", .min = "10", .max = "20", .notFound = "NF"}, "25", "NF", false},
@@ -91,9 +93,11 @@ TEST_F(AutoReplace, SearchReplaceBoundsAndNotFound)
         {"the empty text gets no NotFound", {.search = "y", .notFound = "NF"}, "", "", false},
         {"result holding the piece ends", {.search = "a", .replace = "aa"}, "aaa", "aaaaaa", true},
         {"empty piece replaces nothing", {.search = ";;", .replace = "X"}, "abc", "abc", true},
-        {"by character: ソ holds no backslash", {.search = "\\", .replace = "/", .notFound = "NF"}, "ソ", "NF", false},
-        {"by character: モP holds no １", {.search = "１", .replace = "1", .notFound = "NF"}, "モP", "NF", false},
-        {"double-byte pieces", {.search = "東京都", .replace = "大阪府"}, "東京都港区", "大阪府港区", true},
+        {"by character: ソ holds no backslash"_cp932, {.search = "\\", .replace = "/", .notFound = "NF"}, "ソ"_cp932,
+         "NF", false},
+        {"by character: モP holds no １"_cp932, {.search = "１"_cp932, .replace = "1", .notFound = "NF"}, "モP"_cp932,
+         "NF", false},
+        {"double-byte pieces", {.search = "東京都"_cp932, .replace = "大阪府"_cp932}, "東京都港区"_cp932, "大阪府港区"_cp932, true},
     };
     for (const Case& c : cases) {
         doc.m_autoReplace.RemoveAll();

@@ -6,6 +6,7 @@
 #include "datamode/exchangeImport.h"
 #include "datamode/placedDocFixture.h"
 #include "platform/archive.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 #include "support/fakes.h"
 
@@ -49,7 +50,7 @@ struct ExchangeImport : testing::Test {
 TEST_F(ExchangeImport, FileInTheWorkDirectory)
 {
     EXPECT_EQ(ExchangeFilePath(doc), WorkDir() / "ORVTmp.dat");
-    doc.m_strWorkDir = J("/tmp/作業");
+    doc.m_strWorkDir = "/tmp/作業"_cp932;
     EXPECT_EQ(ExchangeFilePath(doc), std::filesystem::path(u8"/tmp/作業/ORVTmp.dat"));
 }
 
@@ -61,7 +62,7 @@ TEST_F(ExchangeImport, ReplacesTheCurrentSheetAndRealignsIt)
         std::vector<std::string> strings;
         std::vector<std::string> sheet2;
     } cases[] = {
-        {{"a", J("山田"), "c"}, {"a", J("山田"), "c", ""}},
+        {{"a", "山田"_cp932, "c"}, {"a", "山田"_cp932, "c", ""}},
         {{"1", "2", "3", "4", "5", "6"}, {"1", "2", "3", "4"}},
         {{}, {"", "", "", ""}},
     };
@@ -78,7 +79,7 @@ TEST_F(ExchangeImport, ReplacesTheCurrentSheetAndRealignsIt)
 
         EXPECT_EQ(ImportExchangeFile(doc, file), ExchangeImportResult::imported);
 
-        EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("現在のシートの文字列は消去されますがよろしいですか？")});
+        EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"現在のシートの文字列は消去されますがよろしいですか？"_cp932});
         EXPECT_EQ(fakes.messages.types[0], MB_OKCANCEL | MB_ICONQUESTION);
         ASSERT_EQ(doc.GetTextRegionCount(), 12);
         EXPECT_TRUE(doc.IsConsistent());
@@ -149,13 +150,13 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
         ExchangeImportResult result;
         const char* lastMessage;
     } cases[] = {
-        {"no file", 1, std::nullopt, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"},
-        {"truncated", 1, truncated, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"},
-        {"count beyond the file", 1, hugeCount, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"},
-        {"empty file", 1, std::vector<uint8_t>{}, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"},
-        {"cancelled", 1, good, IDCANCEL, ExchangeImportResult::cancelled, "現在のシートの文字列は消去されますがよろしいですか？"},
-        {"sheet 0", 0, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"},
-        {"sheet past the last", 4, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"},
+        {"no file", 1, std::nullopt, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
+        {"truncated", 1, truncated, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
+        {"count beyond the file", 1, hugeCount, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
+        {"empty file", 1, std::vector<uint8_t>{}, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
+        {"cancelled", 1, good, IDCANCEL, ExchangeImportResult::cancelled, "現在のシートの文字列は消去されますがよろしいですか？"_cp932},
+        {"sheet 0", 0, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"_cp932},
+        {"sheet past the last", 4, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"_cp932},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +173,7 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
         EXPECT_EQ(ImportExchangeFile(doc, file), c.result);
 
         ASSERT_FALSE(fakes.messages.shown.empty());
-        EXPECT_EQ(fakes.messages.shown.back(), J(c.lastMessage));
+        EXPECT_EQ(fakes.messages.shown.back(), std::string(c.lastMessage));
         if (c.result != ExchangeImportResult::cancelled) {
             EXPECT_EQ(fakes.messages.types.back(), MB_OK);
         }
@@ -186,12 +187,12 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
 
 TEST_F(ExchangeImport, ReadsTheStringArrayAlone)
 {
-    std::vector<uint8_t> bytes = StringArrayBytes({J("東京都"), "", "x"});
+    std::vector<uint8_t> bytes = StringArrayBytes({"東京都"_cp932, "", "x"});
     bytes.push_back(0x7F); // not part of the array
     WriteBytes(bytes);
     std::vector<std::string> strings{"old"};
     ASSERT_TRUE(ReadExchangeStrings(file, strings));
-    EXPECT_EQ(strings, (std::vector<std::string>{J("東京都"), "", "x"}));
+    EXPECT_EQ(strings, (std::vector<std::string>{"東京都"_cp932, "", "x"}));
 
     bytes.resize(bytes.size() - 3);
     WriteBytes(bytes);

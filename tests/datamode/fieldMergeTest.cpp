@@ -7,6 +7,7 @@
 #include "datamode/fieldMerge.h"
 #include "datamode/pageBuild.h"
 #include "editing/templatePages.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
@@ -18,23 +19,23 @@ struct KeyCase {
 
 // Every column k holds "r<k>" in the record and "s<k>" in the sender, postal codes excepted.
 const KeyCase kKeys[] = {
-    {"登録番号", "r0", "s0"}, {"氏名", "r5", "s5"}, {"敬称", "r6", "s6"}, {"フリガナ", "r7", "s7"},
-    {"郵便番号", "123-4567", "890-1234"}, {"郵1", "1", "8"}, {"郵2", "2", "9"}, {"郵3", "3", "0"},
-    {"郵4", "4", "1"}, {"郵5", "5", "2"}, {"郵6", "6", "3"}, {"郵7", "7", "4"},
-    {"住所1", "r2", "s2"}, {"住所2", "r3", "s3"}, {"住所3", "r4", "s4"}, {"関係", "r8", "s8"},
-    {"電話番号1", "r19", "s19"}, {"電話番号2", "r20", "s20"}, {"携帯電話1", "r21", "s21"},
-    {"携帯電話2", "r22", "s22"}, {"FAX", "r23", "s23"}, {"E-メール1", "r24", "s24"},
-    {"E-メール2", "r25", "s25"}, {"携帯電話メール1", "r26", "s26"}, {"携帯電話メール2", "r27", "s27"},
-    {"URL", "r28", "s28"}, {"性別", "r30", "s30"}, {"生年月日", "r31", "s31"}, {"年齢", "r32", "s32"},
-    {"会社", "r40", "s40"}, {"会社郵便番号", "555-6789", "246-8013"}, {"会社郵1", "5", "2"},
-    {"会社郵2", "5", "4"}, {"会社郵3", "5", "6"}, {"会社郵4", "6", "8"}, {"会社郵5", "7", "0"},
-    {"会社郵6", "8", "1"}, {"会社郵7", "9", "3"}, {"会社住所1", "r41", "s41"}, {"会社住所2", "r42", "s42"},
-    {"会社住所3", "r43", "s43"}, {"部署", "r44", "s44"}, {"役職", "r45", "s45"}, {"会社電話1", "r46", "s46"},
-    {"会社電話2", "r47", "s47"}, {"会社FAX", "r48", "s48"}, {"会社E-メール", "r49", "s49"},
-    {"会社URL", "r50", "s50"}, {"連名1", "r9", "s9"}, {"敬称1", "r10", "s10"}, {"連名2", "r11", "s11"},
-    {"敬称2", "r12", "s12"}, {"連名3", "r13", "s13"}, {"敬称3", "r14", "s14"}, {"連名4", "r15", "s15"},
-    {"敬称4", "r16", "s16"}, {"連名5", "r17", "s17"}, {"敬称5", "r18", "s18"}, {"備考1", "r34", "s34"},
-    {"備考2", "r35", "s35"}, {"画像", "", ""},
+    {"登録番号"_cp932, "r0", "s0"}, {"氏名"_cp932, "r5", "s5"}, {"敬称"_cp932, "r6", "s6"}, {"フリガナ"_cp932, "r7", "s7"},
+    {"郵便番号"_cp932, "123-4567", "890-1234"}, {"郵1"_cp932, "1", "8"}, {"郵2"_cp932, "2", "9"}, {"郵3"_cp932, "3", "0"},
+    {"郵4"_cp932, "4", "1"}, {"郵5"_cp932, "5", "2"}, {"郵6"_cp932, "6", "3"}, {"郵7"_cp932, "7", "4"},
+    {"住所1"_cp932, "r2", "s2"}, {"住所2"_cp932, "r3", "s3"}, {"住所3"_cp932, "r4", "s4"}, {"関係"_cp932, "r8", "s8"},
+    {"電話番号1"_cp932, "r19", "s19"}, {"電話番号2"_cp932, "r20", "s20"}, {"携帯電話1"_cp932, "r21", "s21"},
+    {"携帯電話2"_cp932, "r22", "s22"}, {"FAX", "r23", "s23"}, {"E-メール1"_cp932, "r24", "s24"},
+    {"E-メール2"_cp932, "r25", "s25"}, {"携帯電話メール1"_cp932, "r26", "s26"}, {"携帯電話メール2"_cp932, "r27", "s27"},
+    {"URL", "r28", "s28"}, {"性別"_cp932, "r30", "s30"}, {"生年月日"_cp932, "r31", "s31"}, {"年齢"_cp932, "r32", "s32"},
+    {"会社"_cp932, "r40", "s40"}, {"会社郵便番号"_cp932, "555-6789", "246-8013"}, {"会社郵1"_cp932, "5", "2"},
+    {"会社郵2"_cp932, "5", "4"}, {"会社郵3"_cp932, "5", "6"}, {"会社郵4"_cp932, "6", "8"}, {"会社郵5"_cp932, "7", "0"},
+    {"会社郵6"_cp932, "8", "1"}, {"会社郵7"_cp932, "9", "3"}, {"会社住所1"_cp932, "r41", "s41"}, {"会社住所2"_cp932, "r42", "s42"},
+    {"会社住所3"_cp932, "r43", "s43"}, {"部署"_cp932, "r44", "s44"}, {"役職"_cp932, "r45", "s45"},
+    {"会社電話1"_cp932, "r46", "s46"}, {"会社電話2"_cp932, "r47", "s47"}, {"会社FAX"_cp932, "r48", "s48"},
+    {"会社E-メール"_cp932, "r49", "s49"}, {"会社URL"_cp932, "r50", "s50"}, {"連名1"_cp932, "r9", "s9"},
+    {"敬称1"_cp932, "r10", "s10"}, {"連名2"_cp932, "r11", "s11"}, {"敬称2"_cp932, "r12", "s12"}, {"連名3"_cp932, "r13", "s13"},
+    {"敬称3"_cp932, "r14", "s14"}, {"連名4"_cp932, "r15", "s15"}, {"敬称4"_cp932, "r16", "s16"}, {"連名5"_cp932, "r17", "s17"},
+    {"敬称5"_cp932, "r18", "s18"}, {"備考1"_cp932, "r34", "s34"}, {"備考2"_cp932, "r35", "s35"}, {"画像"_cp932, "", ""},
 };
 
 // Fills every record column of group g's record n with prefix + column number.
@@ -55,8 +56,9 @@ using FieldMerge = DataDoc;
 
 TEST_F(FieldMerge, EveryRecipientAndSenderKeyReadsItsColumn)
 {
-    const std::vector<std::string> nearMisses = {"氏名 (R)", "氏名(r)", "氏名（R）", " 氏名(R)", "氏名(R)(R)",
-                                                 "氏名", "年(A) ", "(R)", ""};
+    const std::vector<std::string> nearMisses = {"氏名 (R)"_cp932, "氏名(r)"_cp932, "氏名（R）"_cp932, " 氏名(R)"_cp932,
+                                                 "氏名(R)(R)"_cp932,
+                                                 "氏名"_cp932, "年(A) "_cp932, "(R)", ""};
     std::vector<std::string> attrs;
     for (const KeyCase& k : kKeys)
         attrs.push_back(std::string(k.name) + "(R)");
@@ -80,21 +82,21 @@ TEST_F(FieldMerge, EveryRecipientAndSenderKeyReadsItsColumn)
     for (size_t m = 0; m < nearMisses.size(); ++m)
         EXPECT_EQ(Text(0, 2 * n + static_cast<int>(m)), nearMisses[m]) << "free text stays as written";
     EXPECT_EQ(FieldKeyNames().size(), 131u);
-    EXPECT_EQ(FieldKeyNames().front(), "登録番号(R)");
-    EXPECT_EQ(FieldKeyNames()[61], "登録番号(S)");
-    EXPECT_EQ(FieldKeyNames().back(), "ページNo.(A)");
+    EXPECT_EQ(FieldKeyNames().front(), "登録番号(R)"_cp932);
+    EXPECT_EQ(FieldKeyNames()[61], "登録番号(S)"_cp932);
+    EXPECT_EQ(FieldKeyNames().back(), "ページNo.(A)"_cp932);
 }
 
 TEST_F(FieldMerge, PostalBoxesNeedTheEightByteForm)
 {
-    SetTemplate(1, {"郵便番号(R)", "郵1(R)", "郵4(R)", "郵7(R)", "会社郵便番号(R)", "会社郵3(R)"});
+    SetTemplate(1, {"郵便番号(R)"_cp932, "郵1(R)"_cp932, "郵4(R)"_cp932, "郵7(R)"_cp932, "会社郵便番号(R)"_cp932, "会社郵3(R)"_cp932});
     struct Case {
         std::string code;
         std::vector<std::string> expected;
     } cases[] = {
         {"123-4567", {"123-4567", "1", "4", "7", "        ", " "}},
         {"1234567", {"        ", " ", " ", " ", "        ", " "}},
-        {"１２３−４５６７", {"        ", " ", " ", " ", "        ", " "}},
+        {"１２３−４５６７"_cp932, {"        ", " ", " ", " ", "        ", " "}},
         {"", {"        ", " ", " ", " ", "        ", " "}},
     };
     for (const Case& c : cases) {
@@ -109,7 +111,7 @@ TEST_F(FieldMerge, PostalBoxesNeedTheEightByteForm)
 
 TEST_F(FieldMerge, BlankEntriesGivePostalBlanksAndEmptyRecipientTexts)
 {
-    SetTemplate(2, {"氏名(R)", "郵便番号(R)", "郵2(R)", "会社郵便番号(R)"});
+    SetTemplate(2, {"氏名(R)"_cp932, "郵便番号(R)"_cp932, "郵2(R)"_cp932, "会社郵便番号(R)"_cp932});
     doc.m_nPrintStart = 2;
     AddRecord(0, {{5, "Taro"}, {1, "123-4567"}});
     BuildDataPages(doc);
@@ -124,7 +126,7 @@ TEST_F(FieldMerge, BlankEntriesGivePostalBlanksAndEmptyRecipientTexts)
 TEST_F(FieldMerge, AutomaticKeysUseOneDateAndCountOnAcrossPages)
 {
     // 25 entries, 10 sheets per page, 3 regions per label.
-    SetTemplate(10, {"日付1(A)", "シートNo.(A)", "ページNo.(A)"});
+    SetTemplate(10, {"日付1(A)"_cp932, "シートNo.(A)"_cp932, "ページNo.(A)"_cp932});
     for (int i = 0; i < 25; ++i)
         AddRecord(0, {});
     BuildDataPages(doc);
@@ -139,18 +141,21 @@ TEST_F(FieldMerge, AutomaticKeysUseOneDateAndCountOnAcrossPages)
         for (int r = 0; r < 3; ++r)
             EXPECT_EQ(Text(p, r), "") << "position " << p << " has no entry";
 
-    SetTemplate(1, {"日付1(A)", "日付2(A)", "年(A)", "月(A)", "日(A)", "画像(A)", "画像ファイル名(A)"});
+    SetTemplate(1,
+                {"日付1(A)"_cp932, "日付2(A)"_cp932, "年(A)"_cp932, "月(A)"_cp932, "日(A)"_cp932, "画像(A)"_cp932,
+                 "画像ファイル名(A)"_cp932});
     fakes.clock.now = {2026, 12, 18, 0, 0, 0, 5};
     BuildDataPages(doc);
-    const std::vector<std::string> expected = {"2026/12/18", "2026年12月18日", "2026", "12", "18", "", ""};
+    const std::vector<std::string> expected = {"2026/12/18", "2026年12月18日"_cp932, "2026", "12", "18", "", ""};
     for (int r = 0; r < 7; ++r)
         EXPECT_EQ(Text(0, r), expected[r]);
 }
 
 TEST_F(FieldMerge, NumberKeysTakeOffsetsOnlyWithoutRecipients)
 {
-    const std::vector<std::string> attrs = {"ページNo.(A)+1", "シートNo.(A)-1", "+3シートNo.(A)", "シートNo.(A)+",
-                                            "シートNo.(A)-2+5", "シートNo.(A)ページNo.(A)", "xシートNo.(A)"};
+    const std::vector<std::string> attrs = {"ページNo.(A)+1"_cp932, "シートNo.(A)-1"_cp932, "+3シートNo.(A)"_cp932,
+                                            "シートNo.(A)+"_cp932,
+                                            "シートNo.(A)-2+5"_cp932, "シートNo.(A)ページNo.(A)"_cp932, "xシートNo.(A)"_cp932};
     SetTemplate(4, attrs);
     FillWithoutRecipients(doc);
     // Label position 2: sheet number 3, page 1.
@@ -168,7 +173,7 @@ TEST_F(FieldMerge, NumberKeysTakeOffsetsOnlyWithoutRecipients)
 
 TEST_F(FieldMerge, SenderKeysNeedAValidSender)
 {
-    SetTemplate(1, {"氏名(S)", "abc(S)def", "住所1(S)"});
+    SetTemplate(1, {"氏名(S)"_cp932, "abc(S)def", "住所1(S)"_cp932});
     struct Case {
         const char* what;
         int records;
@@ -193,7 +198,7 @@ TEST_F(FieldMerge, SenderKeysNeedAValidSender)
 
 TEST_F(FieldMerge, SenderRecordShorterThanItsGroupIsNoSender)
 {
-    SetTemplate(1, {"氏名(S)"});
+    SetTemplate(1, {"氏名(S)"_cp932});
     AddRecord(kSenderGroup, {{5, "A"}}, 0);
     AddRecord(kSenderGroup, {{5, "B"}}, 0);
     doc.m_groups[kSenderGroup].m_astrAddress3.pop_back();
@@ -221,19 +226,19 @@ TEST_F(FieldMerge, QuotedTextOnFirstLabelOfEachPageInTheRecordMerge)
 
 TEST_F(FieldMerge, CsvMarkerEmptiesInEveryVariant)
 {
-    SetTemplate(2, {"@x(CSV)", "(CSV)@氏名(R)", "ァ(CSV)", "@(CSV)"});
+    SetTemplate(2, {"@x(CSV)", "(CSV)@氏名(R)"_cp932, "ァ(CSV)"_cp932, "@(CSV)"});
     // ァ is 0x83 0x40: its second byte is no "@".
     AddRecord(kSenderGroup, {}, 0);
     FillWithoutRecipients(doc);
     EXPECT_EQ(Text(1, 0), "");
     EXPECT_EQ(Text(1, 1), "");
-    EXPECT_EQ(Text(1, 2), "ァ(CSV)");
+    EXPECT_EQ(Text(1, 2), "ァ(CSV)"_cp932);
     AddRecord(0, {});
     RebuildOnePage(doc);
     BuildDataPages(doc);
     EXPECT_EQ(Text(0, 0), "");
     EXPECT_EQ(Text(0, 1), "");
-    EXPECT_EQ(Text(0, 2), "ァ(CSV)");
+    EXPECT_EQ(Text(0, 2), "ァ(CSV)"_cp932);
     EXPECT_EQ(Text(0, 3), "");
 }
 
@@ -244,14 +249,14 @@ TEST_F(FieldMerge, KanjiDigitsInVerticalFontsOnly)
         BOOL option;
         const char* expected;
     } cases[] = {
-        {"@ＭＳ 明朝", 1, "一二三-四五六七"},
-        {"ＭＳ 明朝", 1, "123-4567"},
-        {"@ＭＳ 明朝", 0, "123-4567"},
-        {"ＭＳ ァ", 1, "123-4567"}, // 0x83 0x40 holds the byte of "@" but is no "@"
-        {"ＭＳ@明朝", 1, "一二三-四五六七"}, // an "@" anywhere in the face counts
+        {"@ＭＳ 明朝"_cp932, 1, "一二三-四五六七"_cp932},
+        {"ＭＳ 明朝"_cp932, 1, "123-4567"},
+        {"@ＭＳ 明朝"_cp932, 0, "123-4567"},
+        {"ＭＳ ァ"_cp932, 1, "123-4567"}, // 0x83 0x40 holds the byte of "@" but is no "@"
+        {"ＭＳ@明朝"_cp932, 1, "一二三-四五六七"_cp932}, // an "@" anywhere in the face counts
     };
     for (const Case& c : cases) {
-        SetTemplate(1, {"郵便番号(R)"}, c.face);
+        SetTemplate(1, {"郵便番号(R)"_cp932}, c.face);
         doc.m_bKanjiDigits = c.option;
         doc.m_groups[0].RemoveAll();
         AddRecord(0, {{1, "123-4567"}});
@@ -263,11 +268,11 @@ TEST_F(FieldMerge, KanjiDigitsInVerticalFontsOnly)
 TEST(KanjiDigits, ConvertsDigitByDigitAndByCharacter)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"120", "一二〇"},
-        {"１２０９", "一二〇九"},
-        {"3丁目4-56", "三丁目四-五六"},
-        {"モP", "モP"}, // モ P is 0x83 0x82 0x50 and holds the bytes of １
-        {"ソ1", "ソ一"},
+        {"120", "一二〇"_cp932},
+        {"１２０９"_cp932, "一二〇九"_cp932},
+        {"3丁目4-56"_cp932, "三丁目四-五六"_cp932},
+        {"モP"_cp932, "モP"_cp932}, // モ P is 0x83 0x82 0x50 and holds the bytes of １
+        {"ソ1"_cp932, "ソ一"_cp932},
         {"", ""},
     };
     for (const auto& [in, out] : cases)
@@ -301,7 +306,7 @@ TEST_F(FieldMerge, FitRectToImageKeepsTheAspectRatio)
 TEST_F(FieldMerge, ImageKeySetsThePathAndFitsOnlyWithARecord)
 {
     fakes.images.sizes["face.png"] = {100, 100};
-    SetTemplate(2, {"画像(R)"});
+    SetTemplate(2, {"画像(R)"_cp932});
     const RECT placed = doc.m_arcRegion[0];
     FillWithoutRecipients(doc);
     EXPECT_EQ(doc.m_astrRegionImage[0], "region.png");
@@ -328,13 +333,13 @@ TEST_F(FieldMerge, SenderImageKeySetsThePathAndFitsInEveryVariant)
         EXPECT_EQ(doc.m_astrRegionImage[0], "logo.png") << variant;
         EXPECT_EQ(doc.m_arcRegion[0], (RECT{10 + 185, -10, 10 + 185 + 30, -40})) << variant;
     };
-    SetTemplate(2, {"画像(S)"});
+    SetTemplate(2, {"画像(S)"_cp932});
     FillWithoutRecipients(doc);
     expectFitted("no-record fill");
-    SetTemplate(2, {"画像(S)"});
+    SetTemplate(2, {"画像(S)"_cp932});
     BuildDataPages(doc);
     expectFitted("empty-list merge");
-    SetTemplate(2, {"画像(S)"});
+    SetTemplate(2, {"画像(S)"_cp932});
     AddRecord(0, {{36, "other.png"}});
     BuildDataPages(doc);
     expectFitted("record merge");
@@ -350,13 +355,13 @@ TEST(FieldKeys, AttributeBoxOffersExactlyTheMergedKeys)
 
 TEST_F(FieldMerge, NothingHappensWithoutTemplateSheetsOrRegions)
 {
-    SetTemplate(2, {"日付1(A)", "free"});
+    SetTemplate(2, {"日付1(A)"_cp932, "free"});
     doc.m_template.m_astrRegionAttr.clear();
     FillWithoutRecipients(doc);
     MergeAddressFields(doc);
     EXPECT_EQ(Text(0, 0), "");
 
-    SetTemplate(2, {"日付1(A)", "free"});
+    SetTemplate(2, {"日付1(A)"_cp932, "free"});
     doc.m_template.ForEachSheetArray([](auto& a) { a.clear(); });
     AddRecord(0, {});
     MergeAddressFields(doc);
@@ -382,7 +387,7 @@ TEST_F(FieldMerge, OverflowFitRunsOnEveryVisitedRegion)
         {3, {10, -10, 410, -40}, -150},
     };
     for (const Case& c : cases) {
-        SetTemplate(2, {"氏名(R)", "free", "住所1(R)"});
+        SetTemplate(2, {"氏名(R)"_cp932, "free", "住所1(R)"_cp932});
         doc.m_groups[0].RemoveAll();
         AddRecord(0, {{5, longName}});
         doc.m_nOverflowData = c.mode;

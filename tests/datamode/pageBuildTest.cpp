@@ -8,6 +8,7 @@
 #include "dataDoc.h"
 #include "datamode/fieldMerge.h"
 #include "datamode/pageBuild.h"
+#include "platform/cp932Literal.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct CountingView : CDocView {
 
 TEST_F(PageBuild, PrintListHoldsBlanksThenReservedRecordsInGroupOrder)
 {
-    SetTemplate(4, {"氏名(R)"});
+    SetTemplate(4, {"氏名(R)"_cp932});
     doc.m_nPrintStart = 3;
     AddRecord(1, {{5, "ka1"}});
     AddRecord(0, {{5, "a1"}}, 2);
@@ -86,7 +87,7 @@ TEST_F(PageBuild, PageCountFollowsThePrintList)
     struct Case {
         int start, records, pages;
     } cases[] = {{1, 0, 1}, {1, 4, 1}, {1, 5, 2}, {3, 5, 2}, {4, 1, 1}, {2, 7, 2}, {1, 9, 3}};
-    SetTemplate(4, {"氏名(R)", "free"});
+    SetTemplate(4, {"氏名(R)"_cp932, "free"});
     for (const Case& c : cases) {
         doc.m_groups[0].RemoveAll();
         for (int i = 0; i < c.records; ++i)
@@ -132,7 +133,7 @@ TEST_F(PageBuild, CopiesCountSheetNumbersOnAndKeepEverythingElse)
 TEST_F(PageBuild, ClearsPositionsBeforeTheStartAndAfterTheLastEntry)
 {
     // Start 3, one record, 4 sheets: blanks at 0 and 1, the record at 2, nothing at 3.
-    SetTemplate(4, {"氏名(R)", "日付1(A)", "free", "氏名(S)"});
+    SetTemplate(4, {"氏名(R)"_cp932, "日付1(A)"_cp932, "free", "氏名(S)"_cp932});
     AddRecord(kSenderGroup, {{5, "Sender"}}, 0);
     AddRecord(0, {{5, "Taro"}});
     doc.m_nPrintStart = 3;
@@ -154,7 +155,7 @@ TEST_F(PageBuild, ClearsPositionsBeforeTheStartAndAfterTheLastEntry)
 
 TEST_F(PageBuild, EmptyListFillsTheFirstLabelOnly)
 {
-    SetTemplate(3, {"氏名(R)", "free", "ページNo.(A)+1"});
+    SetTemplate(3, {"氏名(R)"_cp932, "free", "ページNo.(A)+1"_cp932});
     BuildDataPages(doc);
     EXPECT_TRUE(doc.m_printList.m_anPrintReserved.empty());
     EXPECT_TRUE(Decorated(0));
@@ -169,19 +170,20 @@ TEST_F(PageBuild, EmptyListFillsTheFirstLabelOnly)
 
 TEST_F(PageBuild, MergeThenRulesThenClearing)
 {
-    SetTemplate(2, {"氏名(R)", "free"});
+    SetTemplate(2, {"氏名(R)"_cp932, "free"});
     AddRecord(0, {{5, "Taro"}});
     // The first rule sees the merged name; the second, with a trailing ";", hits every region of its
     // attribute, the positions without an entry included, which the clearing then undoes.
     CAutoReplaceData& t = doc.m_autoReplace;
-    for (auto [attr, search, replace] : {std::tuple{"氏名(R)", "Taro", "太郎"}, std::tuple{"free", "x;", "そのまま"}}) {
+    for (auto [attr, search, replace] :
+         {std::tuple{"氏名(R)"_cp932, "Taro", "太郎"_cp932}, std::tuple{"free", "x;", "そのまま"_cp932}}) {
         t.m_abEnabled.push_back(1), t.m_astrAttr.push_back(attr), t.m_astrSearch.push_back(search);
         t.m_astrMin.emplace_back(), t.m_astrMax.emplace_back(), t.m_astrReplace.push_back(replace);
-        t.m_astrNotFound.push_back("そのまま"), t.m_aclrText.push_back(0xFF), t.m_abKeepText.push_back(0);
+        t.m_astrNotFound.push_back("そのまま"_cp932), t.m_aclrText.push_back(0xFF), t.m_abKeepText.push_back(0);
         t.m_aclrBack.push_back(0xFF00), t.m_abKeepBack.push_back(0), t.m_astrImage.push_back("rule.png");
     }
     BuildDataPages(doc);
-    EXPECT_EQ(Text(0, 0), "太郎");
+    EXPECT_EQ(Text(0, 0), "太郎"_cp932);
     EXPECT_EQ(doc.m_aclrRegionText[1], 0xFFu);
     EXPECT_EQ(doc.m_astrRegionImage[1], "rule.png");
     ExpectCleared(1);
@@ -189,7 +191,7 @@ TEST_F(PageBuild, MergeThenRulesThenClearing)
 
 TEST_F(PageBuild, PrintStartBeyondThePageLeavesWholePagesBlank)
 {
-    SetTemplate(4, {"氏名(R)"});
+    SetTemplate(4, {"氏名(R)"_cp932});
     AddRecord(0, {{5, "Taro"}});
     doc.m_nPrintStart = 6;
     RebuildOnePage(doc);
@@ -203,7 +205,7 @@ TEST_F(PageBuild, PrintStartBeyondThePageLeavesWholePagesBlank)
 
 TEST_F(PageBuild, ImpossiblePrintStartIsTakenAsOne)
 {
-    SetTemplate(4, {"氏名(R)"});
+    SetTemplate(4, {"氏名(R)"_cp932});
     AddRecord(0, {{5, "Taro"}});
     for (int start : {0, -3, 2000000000}) {
         doc.m_nPrintStart = start;
@@ -219,7 +221,7 @@ TEST_F(PageBuild, ImpossiblePrintStartIsTakenAsOne)
 TEST_F(PageBuild, PagesBeyondTheSizeLimitAreRefusedAndChangeNothing)
 {
     // Print start 10,000 before one sheet of 300 regions: three million regions from a 57 KB document.
-    SetTemplate(1, std::vector<std::string>(300, "氏名(R)"));
+    SetTemplate(1, std::vector<std::string>(300, "氏名(R)"_cp932));
     AddRecord(0, {{5, "Taro"}});
     doc.m_nPrintStart = 10000;
     doc.m_bCanUndo = 0;
@@ -229,10 +231,10 @@ TEST_F(PageBuild, PagesBeyondTheSizeLimitAreRefusedAndChangeNothing)
     EXPECT_FALSE(OnReloadReservations(doc));
     EXPECT_FALSE(OnAddressBook(doc, [] { return IDOK; }));
     EXPECT_FALSE(BuildDataPages(doc));
-    const std::string refusal = "ページのデータが大きすぎるため処理できません。\n"
-                                "シート、文字列編集領域、罫線は合わせて200000個までです。";
+    const std::string refusal = "ページのデータが大きすぎるため処理できません。\n"_cp932
+                                "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932;
     EXPECT_EQ(fakes.messages.shown,
-              (std::vector<std::string>{"印刷予約データをリロードします。よろしいですか？", refusal, refusal, refusal}));
+              (std::vector<std::string>{"印刷予約データをリロードします。よろしいですか？"_cp932, refusal, refusal, refusal}));
     EXPECT_EQ(fakes.messages.types.back(), MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(doc.m_astrRegionText, texts);
     EXPECT_EQ(doc.GetPageCount(), 1);
@@ -241,7 +243,7 @@ TEST_F(PageBuild, PagesBeyondTheSizeLimitAreRefusedAndChangeNothing)
     EXPECT_FALSE(doc.IsModified());
 
     // A real job is far within it: 500 records on a sheet of 30 regions.
-    SetTemplate(1, std::vector<std::string>(30, "氏名(R)"));
+    SetTemplate(1, std::vector<std::string>(30, "氏名(R)"_cp932));
     for (int i = 1; i < 500; ++i)
         AddRecord(i % 19, {{5, "R"}});
     doc.m_nPrintStart = 1;
@@ -252,7 +254,7 @@ TEST_F(PageBuild, PagesBeyondTheSizeLimitAreRefusedAndChangeNothing)
 
 TEST_F(PageBuild, GroupColumnsAreReadWithinTheirCommonLength)
 {
-    SetTemplate(2, {"氏名(R)"});
+    SetTemplate(2, {"氏名(R)"_cp932});
     AddRecord(0, {{5, "a"}});
     AddRecord(0, {{5, "b"}});
     doc.m_groups[0].m_astrCompanyUrl.pop_back();
@@ -263,7 +265,7 @@ TEST_F(PageBuild, GroupColumnsAreReadWithinTheirCommonLength)
 
 TEST_F(PageBuild, ReportsProgressAndEndsOnPageOne)
 {
-    SetTemplate(2, {"氏名(R)"});
+    SetTemplate(2, {"氏名(R)"_cp932});
     for (int i = 0; i < 40; ++i)
         AddRecord(0, {});
     CountingView view;
@@ -286,12 +288,12 @@ TEST_F(PageBuild, ReportsProgressAndEndsOnPageOne)
 
 TEST_F(PageBuild, ReloadAsksFirst)
 {
-    SetTemplate(2, {"氏名(R)"});
+    SetTemplate(2, {"氏名(R)"_cp932});
     AddRecord(0, {{5, "Taro"}});
     fakes.messages.answers = {IDCANCEL};
     doc.SetModifiedFlag(false);
     EXPECT_FALSE(OnReloadReservations(doc));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"印刷予約データをリロードします。よろしいですか？"});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"印刷予約データをリロードします。よろしいですか？"_cp932});
     EXPECT_EQ(fakes.messages.types, std::vector<UINT>{MB_OKCANCEL | MB_ICONQUESTION});
     EXPECT_EQ(Text(0, 0), "");
     EXPECT_FALSE(doc.IsModified());
@@ -304,7 +306,7 @@ TEST_F(PageBuild, ReloadAsksFirst)
 
 TEST_F(PageBuild, AddressBookRebuildsOnlyAfterOk)
 {
-    SetTemplate(2, {"氏名(R)"});
+    SetTemplate(2, {"氏名(R)"_cp932});
     AddRecord(0, {{5, "Taro"}});
     EXPECT_FALSE(OnAddressBook(doc, [] { return IDCANCEL; }));
     EXPECT_EQ(Text(0, 0), "");
@@ -315,14 +317,14 @@ TEST_F(PageBuild, AddressBookRebuildsOnlyAfterOk)
 
 TEST_F(PageBuild, ClearingReservationsLeavesOnePageWithoutRecipients)
 {
-    SetTemplate(2, {"氏名(R)", "氏名(S)", "free"});
+    SetTemplate(2, {"氏名(R)"_cp932, "氏名(S)"_cp932, "free"});
     AddRecord(kSenderGroup, {{5, "Sender"}});
     for (int i = 0; i < 9; ++i)
         AddRecord(i % 3, {{5, "R" + std::to_string(i)}});
     CAutoReplaceData& t = doc.m_autoReplace;
     t.m_abEnabled = {1}, t.m_astrAttr = {"free"}, t.m_astrSearch = {"free"}, t.m_astrMin = {""}, t.m_astrMax = {""};
-    t.m_astrReplace = {"rule"}, t.m_astrNotFound = {"そのまま"}, t.m_aclrText = {0}, t.m_abKeepText = {1};
-    t.m_aclrBack = {0}, t.m_abKeepBack = {1}, t.m_astrImage = {"そのまま"};
+    t.m_astrReplace = {"rule"}, t.m_astrNotFound = {"そのまま"_cp932}, t.m_aclrText = {0}, t.m_abKeepText = {1};
+    t.m_aclrBack = {0}, t.m_abKeepBack = {1}, t.m_astrImage = {"そのまま"_cp932};
     BuildDataPages(doc);
     ASSERT_EQ(doc.GetPageCount(), 5);
     doc.m_nCurPage = 5;
@@ -333,7 +335,7 @@ TEST_F(PageBuild, ClearingReservationsLeavesOnePageWithoutRecipients)
     EXPECT_EQ(doc.m_groups[0].m_anPrintReserved[0], 1);
 
     EXPECT_TRUE(OnClearReservations(doc));
-    EXPECT_EQ(fakes.messages.shown.back(), "すべての印刷予約データをクリアします。よろしいですか？");
+    EXPECT_EQ(fakes.messages.shown.back(), "すべての印刷予約データをクリアします。よろしいですか？"_cp932);
     EXPECT_EQ(doc.GetPageCount(), 1);
     EXPECT_EQ(doc.m_nCurPage, 1);
     EXPECT_TRUE(doc.m_printList.m_anPrintReserved.empty());
@@ -351,7 +353,7 @@ TEST_F(PageBuild, ClearingReservationsLeavesOnePageWithoutRecipients)
 
 TEST_F(PageBuild, EnteringDataModeFillsWithoutRecipients)
 {
-    SetTemplate(10, {"氏名(R)", "氏名(S)", "シートNo.(A)", "\"q\""});
+    SetTemplate(10, {"氏名(R)"_cp932, "氏名(S)"_cp932, "シートNo.(A)"_cp932, "\"q\""});
     AddRecord(kSenderGroup, {{5, "Sender"}}, 0);
     AddRecord(0, {{5, "Taro"}});
     doc.m_bTemplateMode = 1;
@@ -374,14 +376,14 @@ TEST_F(PageBuild, EnteringDataModeFillsWithoutRecipients)
     doc.m_template.ForEachSheetArray([](auto& a) { a.clear(); });
     doc.m_bTemplateMode = 1;
     EXPECT_FALSE(EnterDataMode(doc));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"シートは必ず1つ以上設定してください。"});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"シートは必ず1つ以上設定してください。"_cp932});
     EXPECT_EQ(doc.m_bTemplateMode, 1);
     EXPECT_EQ(doc.GetTextRegionCount(), 40);
 }
 
 TEST_F(PageBuild, CommandsTakeOneSnapshotOnlyOnceConfirmed)
 {
-    SetTemplate(2, {"氏名(R)"});
+    SetTemplate(2, {"氏名(R)"_cp932});
     AddRecord(0, {{5, "Taro"}});
     doc.m_bCanUndo = 0;
     fakes.messages.answers = {IDCANCEL, IDCANCEL};

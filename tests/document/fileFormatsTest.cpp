@@ -4,6 +4,7 @@
 #include "document/autoReplaceData.h"
 #include "document/labelSheetTemplate.h"
 #include "document/penwickDoc.h"
+#include "platform/cp932Literal.h"
 #include "support/fakes.h"
 
 namespace {
@@ -26,7 +27,7 @@ CLabelSheetTemplate SampleTemplate(int sheets, int regions, int lines)
     CLabelSheetTemplate t;
     t.Reset();
     t.m_rcPaper = {0, 0, 2100, -2970};
-    t.m_strPaperImage = J("用紙.png");
+    t.m_strPaperImage = "用紙.png"_cp932;
     t.m_bVerticalRegions = 1, t.m_bPrintSheetFrame = 1, t.m_bRoundSheets = 1, t.m_bPrintLines = 1;
     t.m_nSpare1 = 7, t.m_nSpare2 = 8, t.m_nSpare3 = 9;
     for (int i = 0; i < sheets; ++i) {
@@ -45,10 +46,10 @@ CLabelSheetTemplate SampleTemplate(int sheets, int regions, int lines)
     }
     for (int i = 0; i < regions; ++i) {
         t.m_arcRegion.push_back({100 + i, -100, 300 + i, -200});
-        t.m_astrRegionAttr.push_back(J("氏名(R)"));
+        t.m_astrRegionAttr.push_back("氏名(R)"_cp932);
         LOGFONTA lf;
         lf.lfHeight = -150 - i;
-        lf.SetFaceName(J("ＭＳ 明朝"));
+        lf.SetFaceName("ＭＳ 明朝"_cp932);
         t.m_alfRegionFont.push_back(lf);
         t.m_aclrRegionText.push_back(0x0000FF);
         t.m_anRegionAlign.push_back(1);
@@ -123,7 +124,7 @@ TEST(RecordStreams, OneRecordFillsTheRecordColumnsOnly)
 {
     CAddressData g;
     g.AppendEmptyRecord();
-    g.m_astrName[0] = J("山田");
+    g.m_astrName[0] = "山田"_cp932;
     auto bytes = Store(g);
     CArchive in(bytes);
     for (int k = 0; k < CAddressData::kColumnCount; ++k) {
@@ -278,12 +279,12 @@ TEST(DocumentStream, RoundTripKeepsEveryStoredMember)
     doc.PlaceTemplate();
     doc.ResetSheetAttributes();
     doc.m_nLayoutRows = 2, doc.m_nLayoutCols = 3, doc.m_nCurSheet = 2;
-    doc.m_strTemplateName = J("宛名12面");
+    doc.m_strTemplateName = "宛名12面"_cp932;
     doc.m_rcPaper = {0, 0, 1000, -1480};
     doc.m_bPrintSheetFrame = 1, doc.m_nSpare2 = 5, doc.m_bAllSheets = 0, doc.m_nSpare3 = 6;
     doc.m_bVerticalRegions = 1, doc.m_bRoundSheets = 1, doc.m_bPrintLines = 0, doc.m_nSpare1 = 8;
     doc.m_nSender = 3, doc.m_nPrintStart = 4;
-    doc.m_astrRegionText[1] = J("東京都");
+    doc.m_astrRegionText[1] = "東京都"_cp932;
     doc.m_anSheetLayoutCols = {3, 3};
     doc.m_anSheetLayoutRows = {2};
     doc.m_anLayoutSheet.push_back(9);
@@ -291,7 +292,7 @@ TEST(DocumentStream, RoundTripKeepsEveryStoredMember)
     doc.m_anSpare6 = {42};
     doc.m_groups[0].AppendEmptyRecord();
     doc.m_groups[0].m_astrRegNo[0] = "A-1";
-    doc.m_groups[0].AppendHistory("A-1", J("年賀状"), "2026/01/01", "");
+    doc.m_groups[0].AppendHistory("A-1", "年賀状"_cp932, "2026/01/01", "");
     doc.m_groups[19].AppendEmptyRecord();
     doc.m_groups[19].m_astrSpare2 = {"kept"};
 
@@ -307,7 +308,7 @@ TEST(DocumentStream, RoundTripKeepsEveryStoredMember)
     CArchive again;
     back.Serialize(again);
     EXPECT_EQ(again.Bytes(), bytes);
-    EXPECT_EQ(back.m_strTemplateName, J("宛名12面"));
+    EXPECT_EQ(back.m_strTemplateName, "宛名12面"_cp932);
     EXPECT_EQ(back.m_nPrintStart, 4);
     EXPECT_EQ(back.m_groups[19].m_astrSpare2, std::vector<std::string>{"kept"});
     EXPECT_EQ(back.m_anRegionSpare1.size(), back.m_astrRegionText.size());
@@ -387,7 +388,7 @@ TEST(DocumentStream, DamagedFilesAreErrorsAndNothingHalfReadSurvives)
         CArchive in(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
         EXPECT_THROW(live.Serialize(in), CArchiveException) << cut;
         EXPECT_EQ(live.m_arcSheet.size(), 1u) << cut;
-        EXPECT_EQ(live.m_strTemplateName, J("A4無地"));
+        EXPECT_EQ(live.m_strTemplateName, "A4無地"_cp932);
     }
 
     // A region family of unequal lengths is refused.
@@ -423,5 +424,5 @@ TEST(DocumentStream, ReadsAUtf16TemplateName)
     CPENWICKDoc back;
     CArchive in(bytes);
     back.Serialize(in);
-    EXPECT_EQ(back.m_strTemplateName, J("名"));
+    EXPECT_EQ(back.m_strTemplateName, "名"_cp932);
 }

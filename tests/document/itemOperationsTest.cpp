@@ -2,6 +2,7 @@
 
 #include "document/penwickDoc.h"
 #include "document/rectMap.h"
+#include "platform/cp932Literal.h"
 #include "support/fakes.h"
 
 namespace {
@@ -150,10 +151,10 @@ TEST_F(Items, InsertAndDeleteOneDataRegion)
     SetRegions({1, 1});
     doc.m_bVerticalRegions = 1;
     doc.m_arcRegion = {{0, 0, 1, -1}};
-    doc.InsertTextRegion(1, J("挿入"), 4);
+    doc.InsertTextRegion(1, "挿入"_cp932, 4);
     ASSERT_EQ(doc.GetTextRegionCount(), 3);
     EXPECT_TRUE(doc.IsConsistent());
-    EXPECT_EQ(doc.m_astrRegionText[1], J("挿入"));
+    EXPECT_EQ(doc.m_astrRegionText[1], "挿入"_cp932);
     EXPECT_EQ(doc.m_anRegionSheet[1], 4);
     const LOGFONTA& lf = doc.m_alfRegionFont[1];
     EXPECT_EQ(lf.lfHeight, -150);
@@ -161,7 +162,7 @@ TEST_F(Items, InsertAndDeleteOneDataRegion)
     EXPECT_EQ(lf.lfEscapement, 900);
     EXPECT_EQ(lf.lfCharSet, 128);
     EXPECT_EQ(lf.lfPitchAndFamily, 0x20);
-    EXPECT_EQ(lf.FaceName(), J("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(lf.FaceName(), "ＭＳ Ｐゴシック"_cp932);
     EXPECT_EQ(doc.m_aclrRegionBack[1], 0xFFFFFFu);
     EXPECT_EQ(doc.m_abRegionNoBack[1], 1);
     EXPECT_EQ(doc.m_aclrRegionImageKey[1], 0xFFFFFFu);
@@ -169,7 +170,7 @@ TEST_F(Items, InsertAndDeleteOneDataRegion)
     EXPECT_EQ(doc.m_arcRegion.size(), 1u); // slots are not touched
 
     doc.DeleteTextRegion(0);
-    EXPECT_EQ(Texts(), J("挿入") + "b");
+    EXPECT_EQ(Texts(), "挿入b"_cp932);
     EXPECT_TRUE(doc.IsConsistent());
     // Indexes outside the arrays change nothing.
     doc.InsertTextRegion(3, "x", 1);
@@ -304,7 +305,7 @@ TEST_F(Items, AddTemplateRegionFitsFreeTextButNeverAFieldKey)
     EXPECT_EQ(lf.lfHeight, -80); // the stored font keeps the new-item height
     EXPECT_EQ(lf.lfOrientation, 0);
     EXPECT_EQ(lf.lfWeight, 400);
-    EXPECT_EQ(lf.FaceName(), J("ＭＳ 明朝"));
+    EXPECT_EQ(lf.FaceName(), "ＭＳ 明朝"_cp932);
     EXPECT_EQ(t.m_astrRegionAttr[0], "abc");
     EXPECT_EQ(t.m_anRegionLayer[0], 4);
     EXPECT_EQ(t.m_abRegionEllipse[0], 1);
@@ -313,7 +314,7 @@ TEST_F(Items, AddTemplateRegionFitsFreeTextButNeverAFieldKey)
     EXPECT_EQ(t.m_abRegionNoBack[0], 1);
 
     // A field key, and a free text with the fit off, keep the drawn rectangle.
-    doc.m_strNewRegionAttr = J("氏名(R)");
+    doc.m_strNewRegionAttr = "氏名(R)"_cp932;
     doc.AddTemplateRegion(0, 0, 10, -10);
     doc.m_strNewRegionAttr = "abc";
     doc.m_bFitNewRegion = 0;
@@ -333,11 +334,11 @@ TEST_F(Items, AddTemplateRegionTurnedFontsGrowDownward)
     doc.AddTemplateRegion(0, 0, 100, -20);
     ASSERT_EQ(t.GetRegionCount(), 2);
     EXPECT_EQ(t.m_arcRegion[0], (RECT{0, 0, 100, -175}));
-    EXPECT_EQ(t.m_alfRegionFont[0].FaceName(), J("@ＭＳ 明朝"));
+    EXPECT_EQ(t.m_alfRegionFont[0].FaceName(), "@ＭＳ 明朝"_cp932);
     EXPECT_EQ(t.m_alfRegionFont[0].lfEscapement, 900);
     EXPECT_EQ(t.m_alfRegionFont[0].lfHeight, -60);
     EXPECT_EQ(t.m_arcRegion[1], (RECT{0, 0, 100, -175}));
-    EXPECT_EQ(t.m_alfRegionFont[1].FaceName(), J("ＭＳ 明朝"));
+    EXPECT_EQ(t.m_alfRegionFont[1].FaceName(), "ＭＳ 明朝"_cp932);
     EXPECT_EQ(t.m_alfRegionFont[1].lfOrientation, 2700);
 
     // Without a measurer (no canvas) nothing is added.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "document/penwickDoc.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "support/fakes.h"
@@ -25,7 +26,7 @@ std::filesystem::path WriteTemplateFile(const std::string& name, int sheets, int
     }
     for (int r = 0; r < regions; ++r) {
         t.m_arcRegion.push_back({100, -100 * (r + 1), 900, -100 * (r + 1) - 80});
-        t.m_astrRegionAttr.push_back(r == 0 ? J("氏名(R)") : "free");
+        t.m_astrRegionAttr.push_back(r == 0 ? "氏名(R)"_cp932 : "free");
         t.m_alfRegionFont.emplace_back();
         t.m_aclrRegionText.push_back(r), t.m_anRegionAlign.push_back(0), t.m_anRegionOutlineWidth.push_back(0);
         t.m_aclrRegionOutline.push_back(0), t.m_aclrRegionBack.push_back(0), t.m_abRegionNoBack.push_back(1);
@@ -60,7 +61,7 @@ TEST_F(NewDocument, BlankA4WithoutADefaultTemplate)
     EXPECT_EQ(doc.m_aclrSheetBack, std::vector<COLORREF>{0xFFFFFF});
     EXPECT_EQ(doc.GetTextRegionCount(), 0);
     EXPECT_TRUE(doc.m_aptLineStart.empty());
-    EXPECT_EQ(doc.m_strTemplateName, J("A4無地"));
+    EXPECT_EQ(doc.m_strTemplateName, "A4無地"_cp932);
     EXPECT_EQ(doc.m_nToolMode, -1);
     EXPECT_EQ(doc.m_bPrintLines, 1);
     EXPECT_EQ(doc.m_template.m_bPrintLines, 1);
@@ -120,7 +121,7 @@ TEST_F(NewDocument, DefaultTemplateIsPlacedOnEverySheet)
         EXPECT_EQ(doc.m_astrRegionText[k], "");
         EXPECT_EQ(doc.m_anRegionLayer[k], k % 3 + 1);
     }
-    EXPECT_EQ(doc.m_astrRegionAttr[3], J("氏名(R)"));
+    EXPECT_EQ(doc.m_astrRegionAttr[3], "氏名(R)"_cp932);
     // Sheet 2 sits 1000 to the right of sheet 1: its first region moves with it.
     EXPECT_EQ(doc.m_arcRegion[3], (RECT{1100, -100, 1900, -180}));
 }
@@ -134,7 +135,7 @@ TEST_F(NewDocument, DamagedOrMissingDefaultTemplateGivesBlankA4)
     CPENWICKDoc doc;
     doc.OnNewDocument();
     EXPECT_EQ(doc.m_arcSheet.size(), 1u);
-    EXPECT_EQ(doc.m_strTemplateName, J("A4無地"));
+    EXPECT_EQ(doc.m_strTemplateName, "A4無地"_cp932);
     EXPECT_TRUE(fakes.messages.shown.empty());
 
     profile.WriteProfileString("KX", "STF", "/no/such/file.kxt");
@@ -147,7 +148,7 @@ TEST_F(NewDocument, DamagedOrMissingDefaultTemplateGivesBlankA4)
     profile.WriteProfileString("KX", "STF", *Cp932Path(dir));
     doc.OnNewDocument();
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0], J("テンプレートファイルオープン失敗"));
+    EXPECT_EQ(fakes.messages.shown[0], "テンプレートファイルオープン失敗"_cp932);
     EXPECT_EQ(doc.m_arcSheet.size(), 1u);
 }
 
@@ -158,20 +159,20 @@ TEST_F(NewDocument, DefaultTemplateTooLargeToPlaceGivesBlankA4WithAMessage)
     profile.WriteProfileString("KX", "STF", *Cp932Path(path));
     CPENWICKDoc doc;
     doc.OnNewDocument();
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("ページのデータが大きすぎるため処理できません。\n"
-                                                               "シート、文字列編集領域、罫線は合わせて200000個までです。")});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"ページのデータが大きすぎるため処理できません。\n"_cp932
+                                                               "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932});
     EXPECT_EQ(doc.m_template.GetSheetCount(), 1);
     EXPECT_EQ(doc.m_arcSheet.size(), 1u);
     EXPECT_EQ(doc.GetTextRegionCount(), 0);
-    EXPECT_EQ(doc.m_strTemplateName, J("A4無地"));
+    EXPECT_EQ(doc.m_strTemplateName, "A4無地"_cp932);
 }
 
 TEST(TemplateName, SplitsAtTheLastSeparatorByCharacter)
 {
-    EXPECT_EQ(TemplateNameFromPath(J("C:\\テンプレ\\宛名.kxt")), J("宛名"));
-    EXPECT_EQ(TemplateNameFromPath(J("/home/u/ソ.kxt")), J("ソ"));
-    EXPECT_EQ(TemplateNameFromPath(J("C:\\表ソ")), J("表ソ")); // 0x5C inside ソ is no separator
-    EXPECT_EQ(TemplateNameFromPath(J("dir/名前")), J("名前"));  // no extension to drop
+    EXPECT_EQ(TemplateNameFromPath("C:\\テンプレ\\宛名.kxt"_cp932), "宛名"_cp932);
+    EXPECT_EQ(TemplateNameFromPath("/home/u/ソ.kxt"_cp932), "ソ"_cp932);
+    EXPECT_EQ(TemplateNameFromPath("C:\\表ソ"_cp932), "表ソ"_cp932); // 0x5C inside ソ is no separator
+    EXPECT_EQ(TemplateNameFromPath("dir/名前"_cp932), "名前"_cp932);  // no extension to drop
     EXPECT_EQ(TemplateNameFromPath("noseparator.kxt"), "");
 }
 
@@ -207,7 +208,7 @@ TEST(Placement, AddSheetTextRegionsInsertsAfterTheSheetsLastRegion)
     ASSERT_EQ(doc.GetTextRegionCount(), 8);
     EXPECT_EQ(doc.m_anRegionSheet, (std::vector<int32_t>{1, 1, 1, 1, 1, 2, 2, 2}));
     EXPECT_EQ(doc.m_alfRegionFont[5].lfHeight, -150);
-    EXPECT_EQ(doc.m_alfRegionFont[5].FaceName(), J("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(doc.m_alfRegionFont[5].FaceName(), "ＭＳ Ｐゴシック"_cp932);
     EXPECT_EQ(doc.m_aclrRegionBorder[5], 0xFFFFFFu);
     doc.m_anLayoutSheet = {1, 1, 1, 1, 1, 2};
     doc.AddSheetTextRegions(2);

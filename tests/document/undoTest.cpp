@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "document/penwickDoc.h"
+#include "platform/cp932Literal.h"
 #include "platform/paths.h"
 #include "support/fakes.h"
 
@@ -194,9 +195,9 @@ TEST_F(Undo, RulesRoundTripAndEmptyOrDamagedFilesChangeNothing)
 {
     CAutoReplaceData& rules = doc.m_autoReplace;
     rules.m_abEnabled = {1, 0};
-    rules.m_astrAttr = {J("氏名(R)"), "x"};
-    rules.m_astrSearch = {J("様"), ""}, rules.m_astrMin = {"", ""}, rules.m_astrMax = {"", ""};
-    rules.m_astrReplace = {J("そのまま"), "y"}, rules.m_astrNotFound = {"", ""};
+    rules.m_astrAttr = {"氏名(R)"_cp932, "x"};
+    rules.m_astrSearch = {"様"_cp932, ""}, rules.m_astrMin = {"", ""}, rules.m_astrMax = {"", ""};
+    rules.m_astrReplace = {"そのまま"_cp932, "y"}, rules.m_astrNotFound = {"", ""};
     rules.m_aclrText = {0x0000FF, 0}, rules.m_abKeepText = {0, 1}, rules.m_aclrBack = {0, 0};
     rules.m_abKeepBack = {1, 1}, rules.m_astrImage = {"", "img.png"};
     CArchive saved;

@@ -2,6 +2,7 @@
 
 #include "editing/attrCommands.h"
 #include "editing/rotation.h"
+#include "platform/cp932Literal.h"
 #include "support/fakes.h"
 
 namespace {
@@ -182,12 +183,12 @@ TEST_F(Attr, FontCopiesFaceAndStyleButKeepsUnderlineStrikeOutAndHeight)
     EXPECT_EQ(Font().lfStrikeOut, 0);
     EXPECT_EQ(Font().lfHeight, -150);
     EXPECT_EQ(Rect(), rc);
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"文字列編集領域を選択されたフォントサイズに合わせますか？"});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"文字列編集領域を選択されたフォントサイズに合わせますか？"_cp932});
     EXPECT_EQ(fakes.messages.types[0], MB_YESNO | MB_ICONQUESTION);
     EXPECT_EQ(dialogs.undoWhenOpened, 0);
     ExpectSequence(true);
     doc.OnEditUndo();
-    EXPECT_EQ(Font().FaceName(), "ＭＳ 明朝");
+    EXPECT_EQ(Font().FaceName(), "ＭＳ 明朝"_cp932);
 }
 
 TEST_F(Attr, FontYesFitsTheCrossSizeToTheWholePointSize)

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "editing/findReplace.h"
+#include "platform/cp932Literal.h"
 #include "textFileFixture.h"
 
 namespace {
 
-const std::string kNotFound = "指定された文字列が見つかりませんでした。";
+const std::string kNotFound = "指定された文字列が見つかりませんでした。"_cp932;
 
 struct FindReplace : testing::Test, TextFileDoc {
     bool Run(int action) { return OnFindReplace(doc, state, action, nullptr, [this] { ++hidden; }); }
@@ -20,7 +21,7 @@ struct FindReplace : testing::Test, TextFileDoc {
 TEST(FindNextText, StartsAfterStartRespectsCharactersAndDoesNotWrap)
 {
     // "ー" is 0x81 0x5B: its trail byte is '[' and must not match a search for "[".
-    std::vector<std::string> t = {"ab", "x[", "ー", "abab"};
+    std::vector<std::string> t = {"ab", "x[", "ー"_cp932, "abab"};
     struct Case {
         std::string find;
         int start, expected;
@@ -72,7 +73,7 @@ TEST_F(FindReplace, ReplaceAllFromTheCurrentMatchToTheEnd)
     Run(kFindReplaceAll);
     std::vector<std::string> expected = {"1-0", "1-1", "2-0", "2=1 2=1", "3=0", "3=1"};
     EXPECT_EQ(doc.m_astrRegionText, expected);
-    EXPECT_EQ(fakes.messages.shown.back(), "3個のアイテムを置換しました。");
+    EXPECT_EQ(fakes.messages.shown.back(), "3個のアイテムを置換しました。"_cp932);
     EXPECT_EQ(doc.m_nSelRegion, -1);
     EXPECT_EQ(hidden, 1);
 }
@@ -93,13 +94,13 @@ TEST_F(FindReplace, ReplaceAllRightAfterOpeningAndWithoutMatch)
     Find("-", "");
     Run(kFindReplaceAll);
     EXPECT_EQ(doc.m_astrRegionText[5], "31");
-    EXPECT_EQ(fakes.messages.shown.back(), "6個のアイテムを置換しました。");
+    EXPECT_EQ(fakes.messages.shown.back(), "6個のアイテムを置換しました。"_cp932);
 
     std::vector<std::string> before = doc.m_astrRegionText;
     Find("none", "x");
     Run(kFindReplaceAll);
     EXPECT_EQ(doc.m_astrRegionText, before);
-    EXPECT_EQ(fakes.messages.shown.back(), "0個のアイテムを置換しました。");
+    EXPECT_EQ(fakes.messages.shown.back(), "0個のアイテムを置換しました。"_cp932);
 }
 
 TEST_F(FindReplace, StaleCurrentMatchAfterRegionsWentAwayReplacesNothing)
@@ -118,13 +119,13 @@ TEST_F(FindReplace, TemplateModeSearchesAttributesAndKeepsFieldKeysUnfitted)
     doc.m_bTemplateMode = 1;
     doc.m_nOverflowTemplate = 2; // grow the region to its text
     CLabelSheetTemplate& t = doc.m_template;
-    t.m_astrRegionAttr = {"氏名(R)", "free"};
+    t.m_astrRegionAttr = {"氏名(R)"_cp932, "free"};
     const RECT r0 = t.m_arcRegion[0], r1 = t.m_arcRegion[1];
     const std::string longText = "a text that is far too long for its little region";
-    Find("名", "名" + longText);
+    Find("名"_cp932, "名"_cp932 + longText);
     Run(kFindNext);
     Run(kFindReplace);
-    EXPECT_EQ(t.m_astrRegionAttr[0], "氏名" + longText + "(R)");
+    EXPECT_EQ(t.m_astrRegionAttr[0], "氏名"_cp932 + longText + "(R)");
     EXPECT_EQ(t.m_arcRegion[0].right, r0.right);
 
     Find("free", longText);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/itemDialogs.h"
+#include "platform/cp932Literal.h"
 #include "support/fakes.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(ItemDialogs, RegionBackgroundWithAnImageAsksWhetherToFitTheRegion)
 
     fakes.messages.answers = {IDNO};
     StoreRegionBackground(doc, v);
-    ASSERT_EQ(fakes.messages.shown, std::vector<std::string>{"画像に合わせて文字列編集領域のサイズを調節しますか？"});
+    ASSERT_EQ(fakes.messages.shown, std::vector<std::string>{"画像に合わせて文字列編集領域のサイズを調節しますか？"_cp932});
     EXPECT_EQ(fakes.messages.types[0], MB_YESNO | MB_ICONQUESTION);
     EXPECT_EQ(doc.m_template.m_arcRegion[0], (RECT{100, -100, 300, -200})) << "No leaves the rectangle";
     EXPECT_EQ(doc.m_template.m_astrRegionImage[0], "wide.png") << "the path is stored either way";
@@ -134,7 +135,7 @@ TEST_F(ItemDialogs, SheetBackgroundOpensOnTheCurrentSheetAndPagesThroughTheCopie
 
     m.m_nBleedY = 101;
     EXPECT_FALSE(m.Step(-1));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"「シートの枠をはみ出す幅」を変更してください。"});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"「シートの枠をはみ出す幅」を変更してください。"_cp932});
     EXPECT_EQ(m.m_nSheetNo, 4);
     EXPECT_EQ(m.m_anBleedY[3], 0) << "nothing stored";
     EXPECT_FALSE(m.Finish());
@@ -175,7 +176,7 @@ TEST_F(ItemDialogs, TypedSheetNumberKeepsEachSheetsValuesWithItsSheet)
         ASSERT_TRUE(m.GoToSheet(3));
         m.m_strImage = "edited3.png";
         ASSERT_TRUE(m.GoToSheet(typed));
-        EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"ラベル番号の値が正しくありません。"}) << typed;
+        EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"ラベル番号の値が正しくありません。"_cp932}) << typed;
         EXPECT_EQ(m.m_nSheetNo, 1) << typed;
         EXPECT_EQ(m.m_strImage, "sheet1.png") << "sheet 1 shows its own values";
         EXPECT_EQ(m.m_astrImage[0], "sheet1.png") << "sheet 3's fields did not overwrite sheet 1";
@@ -221,7 +222,7 @@ TEST(RectDialogs, ChangeChecksEachFieldAgainstItsDialogsBounds)
             EXPECT_EQ(m.m_arcItems[0], (RECT{c.x, -c.y, c.x + c.w, -c.y - c.h}));
         } else {
             EXPECT_EQ(m.m_arcItems[0], (RECT{1, -1, 2, -2}));
-            EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"入力された数値は正しくありません。"});
+            EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"入力された数値は正しくありません。"_cp932});
             EXPECT_EQ(fakes.messages.types, std::vector<UINT>{MB_ICONEXCLAMATION});
         }
     }
@@ -298,7 +299,7 @@ TEST(SheetPosition, PaperOutOfRangeKeepsTheDialogOpen)
         EXPECT_EQ(m.CheckPaper(), c.ok) << c.h << " " << c.w;
         EXPECT_EQ(fakes.messages.shown.size(), c.ok ? 0u : 1u);
         if (!c.ok) {
-            EXPECT_EQ(fakes.messages.shown[0], "用紙サイズの設定をやりなおしてください");
+            EXPECT_EQ(fakes.messages.shown[0], "用紙サイズの設定をやりなおしてください"_cp932);
         }
     }
 }
@@ -325,7 +326,7 @@ TEST_F(ItemDialogs, LineDialogChangesOneLineOrOnlyTheStyleOfSeveral)
     EXPECT_EQ(m.m_anWidth, (std::vector<int32_t>{1, 2, 3}));
     fakes.messages.answers = {IDOK};
     EXPECT_TRUE(m.Change({0, 1, 2}));
-    EXPECT_EQ(fakes.messages.shown.back(), "複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？");
+    EXPECT_EQ(fakes.messages.shown.back(), "複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？"_cp932);
     EXPECT_EQ(fakes.messages.types.back(), MB_OKCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(m.m_anWidth, (std::vector<int32_t>{9, 9, 9}));
     EXPECT_EQ(m.m_aclrColor, (std::vector<COLORREF>(3, RGB(255, 0, 0))));
@@ -333,7 +334,7 @@ TEST_F(ItemDialogs, LineDialogChangesOneLineOrOnlyTheStyleOfSeveral)
 
     fakes.messages.shown.clear();
     EXPECT_FALSE(m.Change({1}));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"入力された数値は正しくありません。"});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"入力された数値は正しくありません。"_cp932});
     m.m_nStartX = 2100, m.m_nEndY = 2970;
     EXPECT_TRUE(m.Change({1}));
     EXPECT_EQ(m.m_aptStart[1], (POINT{2100, -40}));
@@ -341,7 +342,7 @@ TEST_F(ItemDialogs, LineDialogChangesOneLineOrOnlyTheStyleOfSeveral)
 
     fakes.messages.shown.clear();
     EXPECT_FALSE(m.Change({}));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"変更するデータを選択してください。"});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"変更するデータを選択してください。"_cp932});
 
     m.StoreTo(doc);
     EXPECT_EQ(doc.m_anLineWidth, (std::vector<int32_t>{9, 9, 9}));

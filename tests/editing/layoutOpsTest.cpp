@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/layoutOps.h"
+#include "platform/cp932Literal.h"
 #include "support/fakes.h"
 
 namespace {
@@ -235,7 +236,7 @@ TEST_F(Layout, EqualSpacingOfLinesNeedsParallelLines)
     doc.m_nToolMode = 6;
     doc.m_anSelLine = {0, 1, 3};
     EXPECT_FALSE(layout::SpaceLinesEvenly(doc, nullptr));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"平行な罫線のみを選択してください。"});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"平行な罫線のみを選択してください。"_cp932});
     ExpectUnchanged();
 
     AddLine({0, 0}, {0, -100});
@@ -310,7 +311,7 @@ TEST_F(Layout, DeleteTakesTheSheetFirstThenTheLinesThenTheRegion)
     // The last sheet cannot go.
     doc.m_nSelSheet = 0;
     layout::DeleteItem(doc, nullptr);
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"これ以上シート枠を削除することはできません。"});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"これ以上シート枠を削除することはできません。"_cp932});
     ExpectUnchanged();
 
     AddSheet({1000, 0, 2000, -1000});

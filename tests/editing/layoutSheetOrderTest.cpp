@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/sheetOrder.h"
+#include "platform/cp932Literal.h"
 #include "support/fakes.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct SheetOrder : testing::Test {
     CPENWICKDoc doc;
 };
 
-const char kMoveQuestion[] = "新しいシートNo.1のシートに文字列編集領域を移動させますか？";
+constexpr auto& kMoveQuestion = "新しいシートNo.1のシートに文字列編集領域を移動させますか？"_cp932;
 
 } // namespace
 
@@ -75,7 +76,7 @@ TEST_F(SheetOrder, ClicksTakeEachSheetOnceAndTheNextUnorderedOfOverlappingOnes)
     CLabelSheetTemplate& t = doc.m_template;
     t.AppendSheet({0, 0, 500, -500}, 0); // overlaps sheet 0
     CSheetOrder order(t.m_arcSheet, t.m_rcPaper);
-    EXPECT_EQ(order.RemainingText(), "残りシート数：4");
+    EXPECT_EQ(order.RemainingText(), "残りシート数：4"_cp932);
     POINT inSheet0{15, 25};
     EXPECT_TRUE(order.Click(inSheet0, frame));
     EXPECT_TRUE(order.Click(inSheet0, frame)); // sheet 0 is passed over: sheet 3
@@ -86,7 +87,7 @@ TEST_F(SheetOrder, ClicksTakeEachSheetOnceAndTheNextUnorderedOfOverlappingOnes)
 
     EXPECT_FALSE(order.CheckComplete());
     EXPECT_EQ(fakes.messages.shown,
-              std::vector<std::string>{"シートオーダーが終了していません。\r\nすべてのシートを選択してください。"});
+              std::vector<std::string>{"シートオーダーが終了していません。\r\nすべてのシートを選択してください。"_cp932});
     order.Reset();
     EXPECT_EQ(order.Remaining(), 4);
 }

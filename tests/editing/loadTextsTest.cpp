@@ -2,6 +2,7 @@
 
 #include "editing/loadTexts.h"
 #include "editing/templateEditor.h"
+#include "platform/cp932Literal.h"
 #include "textFileFixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ struct LoadTexts : testing::Test, TextFileDoc {
 
 TEST_F(LoadTexts, RefusedWithoutTheListsOutsideTheRegionToolOrBeyondThirty)
 {
-    const std::string select = "文字列編集領域を選択してください。";
+    const std::string select = "文字列編集領域を選択してください。"_cp932;
     EXPECT_FALSE(CheckImportSelection(doc)); // a plain click fills no list
     Select({1});
     doc.m_bTemplateMode = 1;
@@ -28,7 +29,7 @@ TEST_F(LoadTexts, RefusedWithoutTheListsOutsideTheRegionToolOrBeyondThirty)
     doc.m_bTemplateMode = 0;
     Select(std::vector<int32_t>(31, 0));
     EXPECT_FALSE(CheckImportSelection(doc));
-    EXPECT_EQ(fakes.messages.shown.back(), "一度に処理できる文字列編集領域は30までです。");
+    EXPECT_EQ(fakes.messages.shown.back(), "一度に処理できる文字列編集領域は30までです。"_cp932);
     Select(std::vector<int32_t>(30, 0));
     EXPECT_TRUE(CheckImportSelection(doc));
 }
@@ -88,8 +89,9 @@ TEST_F(LoadTexts, TemplateLineWithRecipientKeyIsNotRefitted)
     CLabelSheetTemplate& t = doc.m_template;
     const RECT r0 = t.m_arcRegion[0], r1 = t.m_arcRegion[1];
     ApplyImportedText(doc, CopyImportSelection(doc),
-                      "住所1(R) and a long text beyond the region\r\nfree and a long text beyond the region", nullptr);
-    EXPECT_EQ(t.m_astrRegionAttr[0], "住所1(R) and a long text beyond the region");
+                      "住所1(R) and a long text beyond the region\r\nfree and a long text beyond the region"_cp932,
+                      nullptr);
+    EXPECT_EQ(t.m_astrRegionAttr[0], "住所1(R) and a long text beyond the region"_cp932);
     EXPECT_EQ(t.m_arcRegion[0].right, r0.right);
     EXPECT_GT(t.m_arcRegion[1].right, r1.right);
     EXPECT_EQ(doc.m_astrRegionText[0], "1-0");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/regionClipboard.h"
+#include "platform/cp932Literal.h"
 #include "textFileFixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ struct RegionClipboard : testing::Test, TextFileDoc {
 TEST_F(RegionClipboard, CopyAndTwoPastesAppendRegionsAtThePointWithSheetZero)
 {
     doc.m_aclrRegionText[3] = 0x123456;
-    doc.m_astrRegionAttr[3] = "氏名(R)";
+    doc.m_astrRegionAttr[3] = "氏名(R)"_cp932;
     doc.m_anRegionCharExtra[3] = 7;
     const RECT rc = doc.m_arcRegion[3];
     doc.m_nSelRegion = doc.m_nSelRegionRect = 3;
@@ -31,7 +32,7 @@ TEST_F(RegionClipboard, CopyAndTwoPastesAppendRegionsAtThePointWithSheetZero)
     ASSERT_EQ(doc.m_arcRegion.size(), 8u);
     for (int i : {6, 7}) {
         EXPECT_EQ(doc.m_astrRegionText[i], "2-1");
-        EXPECT_EQ(doc.m_astrRegionAttr[i], "氏名(R)");
+        EXPECT_EQ(doc.m_astrRegionAttr[i], "氏名(R)"_cp932);
         EXPECT_EQ(doc.m_aclrRegionText[i], 0x123456u);
         EXPECT_EQ(doc.m_anRegionCharExtra[i], 7);
         EXPECT_EQ(doc.m_anRegionSheet[i], 0);

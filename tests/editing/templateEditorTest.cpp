@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/templateEditor.h"
+#include "platform/cp932Literal.h"
 #include "platform/profile.h"
 #include "support/fakes.h"
 
@@ -35,8 +36,8 @@ struct Panel : testing::Test {
     CTemplateEditorModel panel;
 };
 
-const char kRescaleQuestion[] =
-    "用紙サイズが変更されました。\n新しい用紙サイズに合わせて現在のアイテムの位置・サイズを自動的に調節しますか？";
+constexpr auto& kRescaleQuestion =
+    "用紙サイズが変更されました。\n新しい用紙サイズに合わせて現在のアイテムの位置・サイズを自動的に調節しますか？"_cp932;
 
 } // namespace
 
@@ -47,7 +48,7 @@ TEST_F(Panel, PaperOutsideItsRangeIsRefusedAndNothingChanges)
         SetPaper(c.height, c.width);
         fakes.messages.shown.clear();
         EXPECT_FALSE(panel.Commit());
-        EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"用紙サイズの設定をやりなおしてください。"});
+        EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"用紙サイズの設定をやりなおしてください。"_cp932});
     }
     EXPECT_EQ(doc.m_template.m_rcPaper, (RECT{0, 0, 2100, -2970}));
     EXPECT_TRUE(doc.m_template.m_arcRegion.empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/templatePages.h"
+#include "platform/cp932Literal.h"
 #include "support/fakes.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(Pages, SheetAddChecksEveryFieldAgainstItsBounds)
         EXPECT_EQ(p.GetRowCount(), c.accepted ? 1 : 0);
         if (!c.accepted) {
             ASSERT_EQ(fakes.messages.shown.size(), 1u);
-            EXPECT_EQ(fakes.messages.shown[0], "入力された数値は正しくありません。");
+            EXPECT_EQ(fakes.messages.shown[0], "入力された数値は正しくありません。"_cp932);
             EXPECT_EQ(fakes.messages.types[0], MB_ICONEXCLAMATION);
         }
     }
@@ -86,7 +87,7 @@ TEST_F(Pages, SheetChangeNeedsExactlyOneRow)
     sheet.m_bEllipse = 1;
     EXPECT_FALSE(sheet.Change({}));
     EXPECT_FALSE(sheet.Change({0, 1}));
-    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{"アイテムを選択してください。", "一つの項目のみを選択してください。"}));
+    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{"アイテムを選択してください。"_cp932, "一つの項目のみを選択してください。"_cp932}));
     ASSERT_TRUE(sheet.Change({1}));
     EXPECT_EQ(sheet.m_arcSheet[1], (RECT{5, -6, 85, -76}));
     EXPECT_EQ(sheet.m_abSheetEllipse[1], 1);
@@ -111,7 +112,7 @@ TEST_F(Pages, DeletingRowsTwoAndFourOfFiveLeavesOneThreeAndFive)
     EXPECT_EQ(doc.m_nCurSheet, 4);
 
     EXPECT_FALSE(sheet.Delete({}));
-    EXPECT_EQ(fakes.messages.shown.back(), "削除するデータを選択してください。");
+    EXPECT_EQ(fakes.messages.shown.back(), "削除するデータを選択してください。"_cp932);
 }
 
 TEST_F(Pages, SheetNewItemDefaultsFollowOnlyInAddItemMode)
@@ -158,23 +159,23 @@ TEST(AttributeList, HoldsEmptyRecipientSenderAndAutomaticKeysInOrder)
     const auto& list = TemplateAttributeList();
     ASSERT_EQ(list.size(), 132u);
     EXPECT_EQ(list[0], "");
-    EXPECT_EQ(list[1], "登録番号(R)");
-    EXPECT_EQ(list[61], "画像(R)");
-    EXPECT_EQ(list[62], "登録番号(S)");
-    EXPECT_EQ(list[84], "E-メール2(S)");
-    EXPECT_EQ(list[122], "画像(S)");
-    EXPECT_EQ(list[123], "日付1(A)");
-    EXPECT_EQ(list[131], "ページNo.(A)");
+    EXPECT_EQ(list[1], "登録番号(R)"_cp932);
+    EXPECT_EQ(list[61], "画像(R)"_cp932);
+    EXPECT_EQ(list[62], "登録番号(S)"_cp932);
+    EXPECT_EQ(list[84], "E-メール2(S)"_cp932);
+    EXPECT_EQ(list[122], "画像(S)"_cp932);
+    EXPECT_EQ(list[123], "日付1(A)"_cp932);
+    EXPECT_EQ(list[131], "ページNo.(A)"_cp932);
 }
 
 TEST_F(Pages, NewRegionFontFollowsTheWritingChecks)
 {
     struct Case { BOOL vertical, western; const char* face; int height, angle; };
     const Case cases[] = {
-        {0, 0, "ＭＳ 明朝", -300, 0},
-        {1, 0, "@ＭＳ 明朝", -400, 900},
-        {0, 1, "ＭＳ 明朝", -400, 2700},
-        {1, 1, "@ＭＳ 明朝", -400, 900}, // both checked: vertical wins
+        {0, 0, "ＭＳ 明朝"_cp932, -300, 0},
+        {1, 0, "@ＭＳ 明朝"_cp932, -400, 900},
+        {0, 1, "ＭＳ 明朝"_cp932, -400, 2700},
+        {1, 1, "@ＭＳ 明朝"_cp932, -400, 900}, // both checked: vertical wins
     };
     for (const Case& c : cases) {
         text.m_nHeight = 300, text.m_nWidth = 400;
@@ -197,14 +198,14 @@ TEST_F(Pages, AddFitsFreeTextToItsExtentPlusOneAverageCharacter)
     // The fake measurer gives a double-byte character the font height and a single-byte one half of it.
     struct Case { const char* attr; BOOL fit; BOOL vertical; RECT expected; };
     const Case cases[] = {
-        {"氏名", 1, 0, {10, -20, 10 + 250, -120}},    // 200 + 200 / 4
+        {"氏名"_cp932, 1, 0, {10, -20, 10 + 250, -120}},    // 200 + 200 / 4
         {"abcd", 1, 0, {10, -20, 10 + 250, -120}},    // 200 + 200 / 4
         {"ab", 1, 0, {10, -20, 10 + 150, -120}},      // 100 + 100 / 2
-        {"氏名(R)", 1, 0, {10, -20, 910, -120}},       // a field key keeps the typed rectangle
-        {"日付1(A)", 1, 0, {10, -20, 910, -120}},
+        {"氏名(R)"_cp932, 1, 0, {10, -20, 910, -120}},       // a field key keeps the typed rectangle
+        {"日付1(A)"_cp932, 1, 0, {10, -20, 910, -120}},
         {"", 1, 0, {10, -20, 910, -120}},
-        {"氏名", 0, 0, {10, -20, 910, -120}},          // ARS off
-        {"氏名", 1, 1, {10, -20, 910, -20 - 1800 - 450}}, // vertical: the font height is the width
+        {"氏名"_cp932, 0, 0, {10, -20, 910, -120}},          // ARS off
+        {"氏名"_cp932, 1, 1, {10, -20, 910, -20 - 1800 - 450}}, // vertical: the font height is the width
     };
     for (const Case& c : cases) {
         CTextRectPageModel p;
@@ -240,7 +241,7 @@ TEST_F(Pages, RegionLayerOutsideOneToTenIsRefused)
         EXPECT_FALSE(text.Change({0}));
     }
     EXPECT_EQ(text.GetRowCount(), 0);
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>(4, "入力された数値は正しくありません。"));
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>(4, "入力された数値は正しくありません。"_cp932));
     TypeRegion(text, "x", 0, 0, 25, 25, 10);
     EXPECT_TRUE(text.Add());
 }
@@ -252,9 +253,9 @@ TEST_F(Pages, RegionChangeKeepsFontAndFieldKeysAreNotRefitted)
     text.Add();
     LOGFONTA font = text.m_alfRegionFont[0];
     text.m_bAddVertical = 1;
-    TypeRegion(text, "氏名(R)", 50, 60, 70, 80, 5);
+    TypeRegion(text, "氏名(R)"_cp932, 50, 60, 70, 80, 5);
     ASSERT_TRUE(text.Change({0}));
-    EXPECT_EQ(text.m_astrRegionAttr[0], "氏名(R)");
+    EXPECT_EQ(text.m_astrRegionAttr[0], "氏名(R)"_cp932);
     EXPECT_EQ(text.m_arcRegion[0], (RECT{50, -60, 130, -130}));
     EXPECT_EQ(text.m_anRegionLayer[0], 5);
     EXPECT_EQ(text.m_alfRegionFont[0], font);
@@ -340,14 +341,14 @@ TEST_F(Pages, ChangingSeveralLinesAsksAndChangesOnlyWidthAndColour)
     EXPECT_FALSE(line.Change({0, 2, 3}));
     EXPECT_EQ(line.m_anLineWidth, (std::vector<int32_t>{1, 1, 1, 1}));
     ASSERT_TRUE(line.Change({0, 2, 3}));
-    EXPECT_EQ(fakes.messages.shown.back(), "複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？");
+    EXPECT_EQ(fakes.messages.shown.back(), "複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？"_cp932);
     EXPECT_EQ(fakes.messages.types.back(), MB_OKCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(line.m_anLineWidth, (std::vector<int32_t>{7, 1, 7, 7}));
     EXPECT_EQ(line.m_aclrLine, (std::vector<COLORREF>{0xFF, 0, 0xFF, 0xFF}));
     EXPECT_EQ(line.m_aptLineStart[2].x, 20);
 
     EXPECT_FALSE(line.Change({}));
-    EXPECT_EQ(fakes.messages.shown.back(), "変更するデータを選択してください。");
+    EXPECT_EQ(fakes.messages.shown.back(), "変更するデータを選択してください。"_cp932);
     ASSERT_TRUE(line.Change({1}));
     EXPECT_EQ(line.m_aptLineStart[1].x, 999);
 }
@@ -373,10 +374,10 @@ TEST_F(Pages, RegionChangeFitsAutomaticKeysAndFreeTextByTheTemplateSetting)
     // measures 400, so growing gives 400 + (400 / 8) / 2.
     struct Case { int overflow; const char* attr; RECT expected; int fontHeight; };
     const Case cases[] = {
-        {2, "日付1(A)", {0, 0, 425, -100}, 100},
-        {2, "氏名(R)", {0, 0, 100, -100}, -100},
-        {2, "会社(S)", {0, 0, 100, -100}, -100},
-        {0, "日付1(A)", {0, 0, 100, -100}, -100},
+        {2, "日付1(A)"_cp932, {0, 0, 425, -100}, 100},
+        {2, "氏名(R)"_cp932, {0, 0, 100, -100}, -100},
+        {2, "会社(S)"_cp932, {0, 0, 100, -100}, -100},
+        {0, "日付1(A)"_cp932, {0, 0, 100, -100}, -100},
         {1, "abcdefgh", {0, -40, 100, -60}, 20}, // shrunk in steps of 10 until 80 + 5 fits, narrowed around the middle
     };
     for (const Case& c : cases) {

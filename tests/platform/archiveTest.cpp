@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/archive.h"
+#include "platform/cp932Literal.h"
 #include "support/fakes.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(Archive, CountForms)
 
 TEST(Archive, KeepMarkerIsEightCp932Bytes)
 {
-    auto bytes = StoreString(J("そのまま"));
+    auto bytes = StoreString("そのまま"_cp932);
     ASSERT_EQ(bytes.size(), 9u);
     EXPECT_EQ(bytes[0], 0x08);
 }
@@ -70,7 +71,7 @@ TEST(Archive, ReadsUtf16StringsAsCp932)
     CArchive in(bytes);
     std::string s;
     in >> s;
-    EXPECT_EQ(s, J("あA漢"));
+    EXPECT_EQ(s, "あA漢"_cp932);
 }
 
 TEST(Archive, AnUnpairedSurrogateBecomesOneQuestionMark)
@@ -116,7 +117,7 @@ TEST(Archive, ReadsUtf16StringsWithWordAndDwordLengths)
         CArchive in(bytes);
         std::string s;
         in >> s;
-        EXPECT_EQ(s, J("あ?A")) << c.form;
+        EXPECT_EQ(s, "あ?A"_cp932) << c.form;
         EXPECT_EQ(in.Remaining(), 1u) << c.form;
     }
 }

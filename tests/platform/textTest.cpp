@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/cp932.h"
+#include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
 #include "support/fakes.h"
@@ -11,23 +12,23 @@
 TEST(Cp932, SearchStepsByCharacter)
 {
     // "ソ" is 0x83 0x5C: its trail byte is no backslash. "モ" is 0x83 0x82, "P" 0x50; "１" 0x82 0x50.
-    EXPECT_FALSE(cp932::Contains(J("ソ"), "\\"));
-    EXPECT_FALSE(cp932::Contains(J("モP"), J("１")));
-    EXPECT_TRUE(cp932::Contains(J("ａ１"), J("１")));
-    EXPECT_EQ(cp932::Find(J("あいう"), J("う")), 4u);
+    EXPECT_FALSE(cp932::Contains("ソ"_cp932, "\\"));
+    EXPECT_FALSE(cp932::Contains("モP"_cp932, "１"_cp932));
+    EXPECT_TRUE(cp932::Contains("ａ１"_cp932, "１"_cp932));
+    EXPECT_EQ(cp932::Find("あいう"_cp932, "う"_cp932), 4u);
     EXPECT_EQ(cp932::Find("abc", ""), 0u);
-    EXPECT_EQ(cp932::FindLastAscii(J("Ｃ:\\表\\ソ"), '\\'), 6u);
+    EXPECT_EQ(cp932::FindLastAscii("Ｃ:\\表\\ソ"_cp932, '\\'), 6u);
 }
 
 TEST(Cp932, ReplaceAndSplit)
 {
-    EXPECT_EQ(cp932::ReplaceAll(J("一二一"), J("一"), J("三")), J("三二三"));
+    EXPECT_EQ(cp932::ReplaceAll("一二一"_cp932, "一"_cp932, "三"_cp932), "三二三"_cp932);
     EXPECT_EQ(cp932::ReplaceAll("aaa", "a", "aa"), "aaaaaa"); // never rescans what it put in
     EXPECT_EQ(cp932::ReplaceAll("abc", "", "x"), "abc");
-    EXPECT_EQ(cp932::Split(J("あ;い;;う"), ";"), (std::vector<std::string>{J("あ"), J("い"), "", J("う")}));
+    EXPECT_EQ(cp932::Split("あ;い;;う"_cp932, ";"), (std::vector<std::string>{"あ"_cp932, "い"_cp932, "", "う"_cp932}));
     EXPECT_EQ(cp932::Split("", ";"), std::vector<std::string>{""});
-    EXPECT_EQ(cp932::PrefixBytes(J("あいう"), 5), J("あい"));
-    EXPECT_EQ(cp932::CharCount(J("aあb")), 3u);
+    EXPECT_EQ(cp932::PrefixBytes("あいう"_cp932, 5), "あい"_cp932);
+    EXPECT_EQ(cp932::CharCount("aあb"_cp932), 3u);
 }
 
 TEST(Cp932, CodecRoundTripsAndRefusesWhatItCannotHold)
@@ -80,11 +81,11 @@ TEST(Profile, ReadsWritesAndSurvivesAReload)
     CProfile p(dir / "penwick.ini");
     EXPECT_EQ(p.GetProfileInt("KX", "BN", 1), 1);
     EXPECT_TRUE(p.WriteProfileInt("KX", "PosX", -15));
-    EXPECT_TRUE(p.WriteProfileString("KX", "STF", J("Ｃ:\\テンプレ.kxt")));
+    EXPECT_TRUE(p.WriteProfileString("KX", "STF", "Ｃ:\\テンプレ.kxt"_cp932));
     EXPECT_TRUE(p.WriteProfileString("Recent File List", "File1", "a\nb"));
     CProfile again(dir / "penwick.ini");
     EXPECT_EQ(again.GetProfileInt("kx", "posx", 0), -15);
-    EXPECT_EQ(again.GetProfileString("KX", "STF"), J("Ｃ:\\テンプレ.kxt"));
+    EXPECT_EQ(again.GetProfileString("KX", "STF"), "Ｃ:\\テンプレ.kxt"_cp932);
     EXPECT_EQ(again.GetProfileString("Recent File List", "File1"), "ab");
     std::filesystem::remove_all(dir);
 }

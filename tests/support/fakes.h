@@ -58,11 +58,7 @@ struct ScopedFakes {
     FakeProgress progress;
 };
 
-// Japanese test text as cp932 bytes. Core tests compile their literals to cp932 already; the screen
-// layers' tests are UTF-8 and convert.
-#if defined(PENWICK_CP932_LITERALS)
-#define J(text) std::string(text)
-#else
+// Japanese test text as cp932 bytes, for the screen layers' tests, whose literals are UTF-8.
+// Core tests write "..."_cp932 instead.
 #include "platform/cp932.h"
 #define J(text) (cp932::FromUtf8(text).value())
-#endif
