@@ -41,6 +41,39 @@ TEST(Cp932, CodecRoundTripsAndRefusesWhatItCannotHold)
     EXPECT_EQ(cp932::ToUtf8("a\x81"), "a\xEF\xBF\xBD");
 }
 
+// Texts that have more than one Unicode form keep the one code the codec gives them.
+static_assert(std::string_view("〜～−－∥‖"_cp932) == "\x81\x60\x81\x60\x81\x7C\x81\x7C\x81\x61\x81\x61");
+static_assert(std::string_view("¥‾ｱ№∵￢"_cp932) == "\x5C\x7E\xB1\x87\x82\x81\xE6\x81\xCA");
+static_assert(sizeof("住所録"_cp932) == 7 && "住所録"_cp932[6] == '\0');
+
+TEST(Cp932, LiteralTableAgreesWithTheCodec)
+{
+    // Every code point the literal's table holds converts at run time to the same bytes, and every
+    // other one is refused there too, so a text written "..."_cp932 equals cp932::FromUtf8 of it.
+    const auto& table = cp932::literal::kTable;
+    size_t next = 0;
+    int mismatches = 0;
+    for (char32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            continue;
+        std::string utf8;
+        if (cp < 0x800) {
+            utf8 = {char(0xC0 | (cp >> 6)), char(0x80 | (cp & 0x3F))};
+        } else {
+            utf8 = {char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)), char(0x80 | (cp & 0x3F))};
+        }
+        std::optional<std::string> expected;
+        if (next < std::size(table) && (table[next] >> 16) == cp) {
+            const unsigned code = table[next++] & 0xFFFF;
+            expected = code > 0xFF ? std::string{char(code >> 8), char(code & 0xFF)} : std::string(1, char(code));
+        }
+        if (cp932::FromUtf8(utf8) != expected && ++mismatches <= 5)
+            ADD_FAILURE() << "U+" << std::hex << unsigned(cp);
+    }
+    EXPECT_EQ(next, std::size(table)); // the table is sorted and within the BMP
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(Numbers, AtoiAndAtofReadLikeTheCLocale)
 {
     EXPECT_EQ(CrtAtoi("  -12abc"), -12);
