@@ -146,10 +146,12 @@ TEST_F(RecordCommandTest, DeleteRemovesTheRecordsAndTheirHistory)
     model.OnRecordDelete();
     EXPECT_TRUE(fakes.messages.shown.empty()); // no question
     EXPECT_EQ(g.m_astrRegNo, (std::vector<std::string>{"A-2", "A-5"}));
-    for (int k = 1; k <= 50; ++k)
-        if (CAddressData::IsRecordStringColumn(k))
+    for (int k = 1; k <= 50; ++k) {
+        if (CAddressData::IsRecordStringColumn(k)) {
             EXPECT_EQ(g.StringColumn(k), (std::vector<std::string>{before.StringColumn(k)[1], before.StringColumn(k)[4]}))
                 << k;
+        }
+    }
     EXPECT_EQ(g.m_anPrintReserved, (std::vector<int32_t>{1, 4}));
     EXPECT_EQ(g.m_astrHistoryRegNo, (std::vector<std::string>{"A-2", "A-5", "A-2"}));
     EXPECT_TRUE(g.IsConsistent());
