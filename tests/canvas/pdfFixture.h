@@ -48,11 +48,12 @@ public:
         return printer;
     }
 
-    // Page n (from 1) at one pixel per 0.1 mm, without smoothing.
-    QImage Page(int n) const
+    // Page n (from 1) at one pixel per 0.1 mm, without smoothing unless asked for.
+    QImage Page(int n, bool smooth = false) const
     {
         QString prefix = QString::fromStdString(m_path.string());
-        Run("pdftoppm", {"-r", "254", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", "-f", QString::number(n),
+        const QString aa = QString::fromLatin1(smooth ? "yes" : "no");
+        Run("pdftoppm", {"-r", "254", "-aa", aa, "-aaVector", aa, "-png", "-singlefile", "-f", QString::number(n),
                          "-l", QString::number(n), File(), prefix});
         return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
     }

@@ -33,6 +33,34 @@ bool Dark(const QImage& image, int px, int py, int slack = 1)
     return false;
 }
 
+// Ink of a white page: the darkness of every pixel added up.
+long long Ink(const QImage& image)
+{
+    long long ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    return ink;
+}
+
+// The printer look drawn on white as the screen draws it, smoothed; drawn once more moved by again
+// (page units) unless that is null.
+QImage SmoothPrinterLook(CPENWICKDoc& doc, QPointF again = {})
+{
+    QImage image = Blank(doc.m_rcPaper.right, -doc.m_rcPaper.bottom, Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    RenderRequest request;
+    request.look = RenderLook::printer;
+    for (QPointF move : {QPointF(), again}) {
+        p.setWorldTransform(QTransform::fromTranslate(move.x(), move.y()) * QTransform(1, 0, 0, -1, 0, 0));
+        RenderPage(p, doc, request);
+        if (again.isNull())
+            break;
+    }
+    return image;
+}
+
 int DarkPixels(const QImage& image)
 {
     int n = 0;
@@ -116,6 +144,11 @@ TEST(Printing, BoldOfAFaceWithoutABoldIsHeavierInkAndTextOnce)
     const QString name = QString::fromUtf8("山田太郎");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);
+        // Smoothed ink, where the area covered counts: the bold on paper and on screen, and the regular
+        // text drawn a second time em/30 further along the line.
+        struct {
+            long long pdf = 0, screen = 0, overstruck = 0;
+        } ink;
         auto print = [&](LONG weight, QImage& image) {
             PageDoc d(2100, 2970, false);
             RECT rc = c.orientation ? RECT{200, -200, 400, -1800} : RECT{200, -200, 1800, -400};
@@ -129,6 +162,13 @@ TEST(Printing, BoldOfAFaceWithoutABoldIsHeavierInkAndTextOnce)
             auto printer = pdf.Printer();
             EXPECT_EQ(Print(*printer, d.doc, 1, 1), PrintStatus::printed);
             image = pdf.Page(1);
+            if (weight == FW_BOLD) {
+                ink.pdf = Ink(pdf.Page(1, true));
+                ink.screen = Ink(SmoothPrinterLook(d.doc));
+            } else {
+                const double em30 = 200 / 30.0;
+                ink.overstruck = Ink(SmoothPrinterLook(d.doc, c.orientation ? QPointF(0, -em30) : QPointF(em30, 0)));
+            }
             return pdf.PageTexts(true).join("").remove(QRegularExpression(QStringLiteral("\\s")));
         };
         QImage regular, bold;
@@ -136,6 +176,8 @@ TEST(Printing, BoldOfAFaceWithoutABoldIsHeavierInkAndTextOnce)
         QString text = print(FW_BOLD, bold);
         EXPECT_EQ(text.count(name), 1) << text.toStdString();
         EXPECT_GT(DarkPixels(bold), DarkPixels(regular) * 23 / 20);
+        EXPECT_NEAR(ink.pdf, ink.overstruck, ink.overstruck / 50);
+        EXPECT_NEAR(ink.screen, ink.overstruck, ink.overstruck / 50);
         // The characters stay where they were measured: the ink only grows by the added weight.
         QRect boxBold = DarkBox(bold), boxRegular = DarkBox(regular);
         EXPECT_NEAR(boxBold.top(), boxRegular.top(), 12);
