@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -157,8 +158,9 @@ struct FontKeyHash {
 
 struct FontEntry {
     QRawFont raw[2];
-    // Outlines of the glyphs by index, for a face without a bold drawn to a PDF (built as they are met).
-    QHash<quint32, QPainterPath> outlines[2];
+    // For a face without a bold: the same face emboldened by Qt, whose glyphs carry the same indexes and
+    // whose PDF output holds each text once. Invalid where Qt gave another face instead.
+    QRawFont emboldened[2];
     FaceData* faces[2] = {nullptr, nullptr};
     int fontCount = 1;
     int em = 0;
@@ -222,6 +224,7 @@ struct CTextEngine::Impl {
     std::unordered_map<FontKey, std::unique_ptr<FontEntry>, FontKeyHash> fonts;
     QHash<QString, std::shared_ptr<FaceData>> faces;
     QHash<QString, bool> familyHasBold;
+    QHash<QString, bool> familyEmboldens;
     FontEntry* last = nullptr;
     FontKey lastKey{{}, -1, 0, false};
 
@@ -316,6 +319,16 @@ struct CTextEngine::Impl {
         for (int i = 0; i < e->fontCount; ++i)
             if (e->raw[i].isValid())
                 e->faces[i] = Face(e->raw[i]);
+        if (e->fakeBold) {
+            QFont bold = makeFont(family);
+            bold.setWeight(QFont::Bold);
+            e->emboldened[0] = QRawFont::fromFont(bold, QFontDatabase::Japanese);
+            bold.setFamily(QLatin1String(mincho ? "IPAPMincho" : "IPAPGothic"));
+            e->emboldened[1] = QRawFont::fromFont(bold, QFontDatabase::Japanese);
+            for (int i = 0; i < 2; ++i)
+                if (!SameFace(e->emboldened[i], e->raw[i]) || !QtEmboldens(e->raw[i].familyName()))
+                    e->emboldened[i] = QRawFont();
+        }
         const QRawFont& r = e->raw[0].isValid() ? e->raw[0] : e->raw[1];
         // The cell is one em high; the baseline sits at the ascent, so an ideograph fills the cell.
         e->baseline = std::min<double>(r.isValid() ? r.ascent() : key.em * 0.88, key.em);
@@ -329,6 +342,47 @@ struct CTextEngine::Impl {
         e->underlineWidth = std::max(1.0, fm.lineWidth());
         e->strikePos = fm.strikeOutPos();
         return e;
+    }
+
+    // Glyph indexes of one face are those of the other.
+    static bool SameFace(const QRawFont& a, const QRawFont& b)
+    {
+        return a.isValid() && b.isValid() && a.familyName() == b.familyName() && a.styleName() == b.styleName() &&
+               a.fontTable("head") == b.fontTable("head");
+    }
+
+    // Whether Qt emboldens this family when asked for a bold it lacks (not every face): seen on a small
+    // glyph, the size at which it draws from the emboldened outline.
+    bool QtEmboldens(const QString& family)
+    {
+        auto it = familyEmboldens.find(family);
+        if (it != familyEmboldens.end())
+            return *it;
+        auto raw = [&family](QFont::Weight weight) {
+            QFont f(family);
+            f.setPixelSize(32);
+            f.setHintingPreference(QFont::PreferNoHinting);
+            f.setWeight(weight);
+            return QRawFont::fromFont(f, QFontDatabase::Japanese);
+        };
+        auto ink = [](const QImage& alpha) {
+            long long sum = 0;
+            for (int y = 0; y < alpha.height(); ++y)
+                for (int x = 0; x < alpha.width(); ++x)
+                    sum += qAlpha(alpha.pixel(x, y));
+            return sum;
+        };
+        QRawFont regular = raw(QFont::Normal), bold = raw(QFont::Bold);
+        bool emboldens = false;
+        if (SameFace(regular, bold))
+            for (quint32 glyph : regular.glyphIndexesForString(QStringLiteral("Hl")))
+                if (glyph != 0) {
+                    emboldens = ink(bold.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing)) >
+                                ink(regular.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing));
+                    break;
+                }
+        familyEmboldens.insert(family, emboldens);
+        return emboldens;
     }
 
     const GlyphInfo& Glyph(FontEntry& e, unsigned code, char32_t ch, bool doubleByte)
@@ -489,44 +543,42 @@ struct CTextEngine::Impl {
     }
 
     // The glyphs of a run as one filled shape: ink that adds no text to a PDF.
-    static void FillGlyphs(QPainter& p, FontEntry& e, const Run& run)
+    static void FillGlyphs(QPainter& p, const QRawFont& raw, const Run& run)
     {
-        QHash<quint32, QPainterPath>& outlines = e.outlines[run.font];
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
-        for (qsizetype i = 0; i < run.glyphs.size(); ++i) {
-            auto it = outlines.find(run.glyphs[i]);
-            if (it == outlines.end())
-                it = outlines.insert(run.glyphs[i], e.raw[run.font].pathForGlyph(run.glyphs[i]));
-            path.addPath(it->translated(run.positions[i]));
-        }
+        for (qsizetype i = 0; i < run.glyphs.size(); ++i)
+            path.addPath(raw.pathForGlyph(run.glyphs[i]).translated(run.positions[i]));
         p.fillPath(path, p.pen().color());
     }
 
     void Draw(QPainter& p, const Layout& l, int orientation, QPointF anchor, const QTransform& after)
     {
-        FontEntry& e = *l.font;
+        const FontEntry& e = *l.font;
         if (e.em <= 0 || (l.runs.empty() && !l.underline && !l.strikeOut))
             return;
         QTransform line = LineFrame(orientation, anchor) * after;
         QTransform scaled = QTransform::fromScale(l.sx, 1) * line;
         static const QTransform upright(0, -1, 1, 0, 0, 0); // upright frame -> line frame
-        // The weight a face lacks: its glyphs again, em/30 further along the line. A PDF (files and
-        // printers) gets that second pass as shapes, so its text layer holds each text once.
+        // The weight a face lacks: its glyphs again, em/30 further along the line. A text-holding device
+        // (PDF: files and printers) gets Qt's own emboldening instead, which writes each text once (its
+        // second pass, half the face's line thickness back, is no text); where Qt does not embolden the
+        // face, the second pass is filled outlines.
         const double smear = e.fakeBold ? std::max(1.0, e.em / 30.0) : 0.0;
         const QTransform shifted = QTransform::fromScale(l.sx, 1) * QTransform::fromTranslate(smear, 0) * line;
         const bool textDevice = smear > 0 && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf;
         for (const Run& run : l.runs) {
+            const bool embolden = textDevice && e.emboldened[run.font].isValid();
             QGlyphRun glyphs;
-            glyphs.setRawFont(e.raw[run.font]);
+            glyphs.setRawFont(embolden ? e.emboldened[run.font] : e.raw[run.font]);
             glyphs.setGlyphIndexes(run.glyphs);
             glyphs.setPositions(run.positions);
             p.setWorldTransform(run.upright ? upright * scaled : scaled);
             p.drawGlyphRun(QPointF(0, 0), glyphs);
-            if (smear > 0) {
+            if (smear > 0 && !embolden) {
                 p.setWorldTransform(run.upright ? upright * shifted : shifted);
                 if (textDevice)
-                    FillGlyphs(p, e, run);
+                    FillGlyphs(p, e.raw[run.font], run);
                 else
                     p.drawGlyphRun(QPointF(0, 0), glyphs);
             }
@@ -634,6 +686,7 @@ void CTextEngine::ClearCache()
     m_impl->fonts.clear();
     m_impl->faces.clear();
     m_impl->familyHasBold.clear();
+    m_impl->familyEmboldens.clear();
     m_impl->last = nullptr;
     m_impl->lastKey = FontKey{{}, -1, 0, false};
 }

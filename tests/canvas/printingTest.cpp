@@ -176,8 +176,10 @@ TEST(Printing, BoldOfAFaceWithoutABoldIsHeavierInkAndTextOnce)
         QString text = print(FW_BOLD, bold);
         EXPECT_EQ(text.count(name), 1) << text.toStdString();
         EXPECT_GT(DarkPixels(bold), DarkPixels(regular) * 23 / 20);
-        EXPECT_NEAR(ink.pdf, ink.overstruck, ink.overstruck / 50);
-        EXPECT_NEAR(ink.screen, ink.overstruck, ink.overstruck / 50);
+        EXPECT_NEAR(ink.screen, ink.overstruck, ink.overstruck / 100);
+        // Qt's emboldening sets its second pass half a line thickness back across the glyph, not em/30
+        // along the line: a few percent apart, far less than a pass at another weight.
+        EXPECT_NEAR(ink.pdf, ink.overstruck, ink.overstruck / 16);
         // The characters stay where they were measured: the ink only grows by the added weight.
         QRect boxBold = DarkBox(bold), boxRegular = DarkBox(regular);
         EXPECT_NEAR(boxBold.top(), boxRegular.top(), 12);
