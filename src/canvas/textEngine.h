@@ -3,8 +3,8 @@
 // is |lfHeight| units, every advance is rounded to whole units, and drawing places each character at
 // exactly the advances that measuring adds up, whatever the painter's scale. So a fit computed by the
 // core through GetTextExtent is the fit that the screen and the printer show. A face without a bold gets
-// its weight from its glyphs drawn again em/30 along the line, which moves no character; in a PDF that
-// second pass is shapes, not text, so the PDF holds each text once.
+// its weight from its glyphs drawn again em/30 along the line, which moves no character; a PDF gets it
+// from Qt's emboldening instead, whose second pass is no text, so the PDF holds each text once.
 //
 // Needs a QGuiApplication (fonts come from Qt's font database and fontconfig). Not thread-safe: the
 // program measures and paints on its one thread.
