@@ -1,6 +1,6 @@
 // A sheet-template file (.kxt): read whole or not at all, stored again as it was read, in memory that
-// follows the file's size; opened on a document, a file that cannot be read changes nothing, and the
-// pages placed from one that can stay within their ceiling.
+// follows the file's size; opened on a document, a file that is not taken (unreadable, or pages too
+// large) changes nothing, and the pages placed from one that is taken stay within their ceiling.
 #include "datamode/placedDocFixture.h"
 #include "editing/templateFiles.h"
 #include "fuzzSupport.h"
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::MemoryWatch watch;
     bool opened = OpenTemplateFile(doc, file.string(), nullptr);
     fuzz::CheckWorkMemory(watch);
-    FUZZ_CHECK(opened == readable);
+    FUZZ_CHECK(readable || !opened);
     if (!opened)
         FUZZ_CHECK(StoreDocument(doc) == before);
     else
