@@ -10,10 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     group.m_astrName[0] = "name";
     group.m_anPrintReserved[0] = 1;
     group.AppendHistory("A1", "subject", "2026/12/19", "note");
-    bool read = fuzz::CheckArchiveReader(
-        data, size, group, [](CAddressData& g, CArchive& ar) { g.Serialize(ar); },
-        [](CAddressData& g) { return fuzz::Stored(g); });
-    if (read)
+    if (fuzz::CheckSerializeReader(data, size, group))
         FUZZ_CHECK(group.IsConsistent());
     return 0;
 }

@@ -2,19 +2,10 @@
 // again as it was read; the import command refuses a file it cannot read without touching the document
 // and otherwise replaces the current sheet's texts, in memory that follows the file's size.
 #include "datamode/exchangeImport.h"
-#include "datamode/placedDocFixture.h"
+#include "document/penwickDoc.h"
 #include "fuzzSupport.h"
 
-namespace {
-
-std::vector<uint8_t> Store(CPENWICKDoc& doc)
-{
-    CArchive ar;
-    doc.SerializeContent(ar);
-    return ar.TakeBytes();
-}
-
-} // namespace
+using fuzz::StoredDocument;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -41,10 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     CPENWICKDoc doc;
-    doc.OnNewDocument();
-    MakePlacedDocument(doc, 3, 4);
+    fuzz::MakeDocument(doc, 3, 4);
     doc.m_nCurSheet = 2;
-    const std::vector<uint8_t> before = Store(doc);
+    const std::vector<uint8_t> before = StoredDocument(doc);
     ExchangeImportResult result;
     {
         fuzz::MemoryWatch watch;
@@ -53,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!read) {
         FUZZ_CHECK(result == ExchangeImportResult::failed);
-        FUZZ_CHECK(Store(doc) == before);
+        FUZZ_CHECK(StoredDocument(doc) == before);
         FUZZ_CHECK(std::filesystem::exists(file));
     } else {
         FUZZ_CHECK(result == ExchangeImportResult::imported);

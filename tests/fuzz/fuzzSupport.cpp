@@ -7,6 +7,8 @@
 #include <new>
 #include <unistd.h>
 
+#include "datamode/placedDocFixture.h"
+#include "document/penwickDoc.h"
 #include "platform/profile.h"
 
 namespace {
@@ -147,6 +149,20 @@ void UseScratchEnvironment()
         return true;
     }();
     (void)done;
+}
+
+void MakeDocument(CPENWICKDoc& doc, int sheets, int regions)
+{
+    UseScratchEnvironment();
+    doc.OnNewDocument();
+    MakePlacedDocument(doc, sheets, regions);
+}
+
+std::vector<uint8_t> StoredDocument(CPENWICKDoc& doc)
+{
+    CArchive ar;
+    doc.SerializeContent(ar);
+    return ar.TakeBytes();
 }
 
 } // namespace fuzz

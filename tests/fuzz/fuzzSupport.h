@@ -10,6 +10,8 @@
 
 #include "platform/archive.h"
 
+class CPENWICKDoc;
+
 namespace fuzz {
 
 [[noreturn]] void Fail(const char* file, int line, const char* what);
@@ -46,6 +48,11 @@ std::filesystem::path WriteScratchFile(const std::string& name, const uint8_t* d
 
 // Once per process: an in-memory profile, and the configuration and work folders in the scratch folder.
 void UseScratchEnvironment();
+
+// A new document in the scratch environment, with a template of sheets × regions placed on every sheet.
+void MakeDocument(CPENWICKDoc& doc, int sheets, int regions);
+// The document's stored stream.
+std::vector<uint8_t> StoredDocument(CPENWICKDoc& doc);
 
 template <class T>
 std::vector<uint8_t> Stored(T& object)
@@ -85,6 +92,14 @@ bool CheckArchiveReader(const uint8_t* data, size_t size, T& object, Read read, 
     FUZZ_CHECK(ar.Remaining() == 0);
     FUZZ_CHECK(store(again) == once);
     return true;
+}
+
+// CheckArchiveReader for an object that reads and stores itself with Serialize.
+template <class T>
+bool CheckSerializeReader(const uint8_t* data, size_t size, T& object)
+{
+    return CheckArchiveReader(
+        data, size, object, [](T& o, CArchive& ar) { o.Serialize(ar); }, [](T& o) { return Stored(o); });
 }
 
 } // namespace fuzz

@@ -11,10 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rules.m_astrMax = {"9"}, rules.m_astrReplace = {"replace"}, rules.m_astrNotFound = {""};
     rules.m_aclrText = {0xFF}, rules.m_abKeepText = {0}, rules.m_aclrBack = {0xFFFFFF}, rules.m_abKeepBack = {1};
     rules.m_astrImage = {"image.png"};
-    bool read = fuzz::CheckArchiveReader(
-        data, size, rules, [](CAutoReplaceData& r, CArchive& ar) { r.Serialize(ar); },
-        [](CAutoReplaceData& r) { return fuzz::Stored(r); });
-    if (read)
+    if (fuzz::CheckSerializeReader(data, size, rules))
         FUZZ_CHECK(rules.IsConsistent());
     return 0;
 }
