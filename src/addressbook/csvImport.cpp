@@ -120,22 +120,29 @@ bool CCsvFieldReader::Next(std::string_view& field)
     };
     auto range = [&](Pos a, Pos b) { return b < a ? std::string_view() : L.substr(a, b - a + 1); };
 
+    // Every search asks for the first match at or after a position that never moves back (P, s and
+    // q1 only grow), so a match stays the answer until the position passes it and a missing one stays
+    // missing: each search walks the line once in all, which keeps long lines linear.
+    auto next = [&](Pos& at, std::string_view x, Pos i) {
+        if (at == kNotSearched || (at != none && at < i))
+            at = find(x, i);
+        return at;
+    };
+
     Pos& P = m_P;
     Pos s = m_bFirst ? 0 : P + 1;
-    // The quote search runs from P for every field; its answer stays valid while it lies at or after P
-    // (P only grows), which keeps long lines linear.
     if (!m_bSearched || (m_q1 != none && m_q1 < P)) {
-        m_q1 = find("\"", P);
+        m_q1 = next(m_nQuote, "\"", P);
         m_q2 = none;
         if (m_q1 != none) {
-            m_q2 = find("\",", m_q1 + 1);
+            m_q2 = next(m_nClosing, "\",", m_q1 + 1);
             if (m_q2 == none)
-                m_q2 = find("\"", m_q1 + 1);
+                m_q2 = next(m_nLastQuote, "\"", m_q1 + 1);
         }
         m_bSearched = true;
     }
     m_bFirst = false;
-    Pos c = find(",", s);
+    Pos c = next(m_nComma, ",", s);
     if (c != none) {
         if (m_q1 != none && m_q2 != none && c > m_q1) {
             field = range(m_q1 + 1, m_q2 - 1);

@@ -57,6 +57,10 @@ private:
     bool m_bDone = false;
     bool m_bSearched = false;
     long long m_q1 = -1, m_q2 = -1;
+    // Where each search last matched (-1 nowhere further).
+    static constexpr long long kNotSearched = -2;
+    long long m_nQuote = kNotSearched, m_nClosing = kNotSearched, m_nLastQuote = kNotSearched;
+    long long m_nComma = kNotSearched;
 };
 
 // All the fields of one line.

@@ -120,6 +120,8 @@ TEST(CsvRead, FieldSplitWithItsQuoteRules)
         EXPECT_EQ(Strings(SplitCsvRow(c.line)), c.fields) << c.line;
     // A long line of empty fields splits in one pass.
     EXPECT_EQ(SplitCsvRow(std::string(200000, ',') + "\"").size(), 200001u);
+    // So does a line of quotes before its one comma, where every pair of quotes makes a field of its own.
+    EXPECT_EQ(Strings(SplitCsvRow(std::string(1000000, '"') + "x,")), Fields(500002, ""));
 }
 
 TEST_F(CsvImportTest, TheFirstLineSetsTheColumns)
