@@ -1,11 +1,23 @@
-// A CSV file: its lines are the file's text cut at each line feed (a carriage return before one
-// dropped), every field of a line is text of that line, and the lines and the preview rows hold
-// memory that follows the file's size.
+// A CSV file: read within a small multiple of its size, or refused when it has too many lines; its
+// lines are the file's text cut at each line feed (a carriage return before one dropped), converted
+// to cp932 when the file is UTF-8; every field and every preview cell is text of its own line.
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "addressbook/csvImport.h"
 #include "document/penwickDoc.h"
 #include "fuzzSupport.h"
+#include "platform/cp932.h"
+
+namespace {
+
+bool Within(std::string_view part, std::string_view whole)
+{
+    return part.empty() || (part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size());
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -13,31 +25,61 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string_view text(reinterpret_cast<const char*>(data), size);
     CPENWICKDoc doc;
     fuzz::MemoryWatch watch;
-    std::vector<std::string> lines = ReadCsvLines(text);
+    std::optional<CCsvLines> lines = ReadCsvLines(text);
+    size_t feeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    size_t count = feeds + (!text.empty() && text.back() != '\n' ? 1 : 0);
+    if (!lines) {
+        FUZZ_CHECK(count > kMaxCsvLines);
+        return 0;
+    }
+    FUZZ_CHECK(lines->size() == count);
 
-    std::string joined, expected;
-    for (size_t i = 0; i < lines.size(); ++i)
-        joined += (i ? "\n" : "") + lines[i];
-    if (!text.empty() && text.back() == '\n')
+    // The text the lines stand for: without the byte-order mark, CR LF as LF, and in cp932.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    bool marked = text.substr(0, kBom.size()) == kBom;
+    std::string_view body = marked ? text.substr(kBom.size()) : text;
+    bool utf8 = marked || (std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+                           cp932::IsValidUtf8(body));
+    std::string expected;
+    for (size_t i = 0; i < body.size(); ++i)
+        if (!(body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n'))
+            expected += body[i];
+    if (utf8) {
+        cp932::CLossyUtf8Converter converter;
+        std::string converted;
+        size_t start = 0;
+        for (size_t lf; (lf = expected.find('\n', start)) != std::string::npos; start = lf + 1) {
+            converter.Append(std::string_view(expected).substr(start, lf - start), converted);
+            converted += '\n';
+        }
+        converter.Append(std::string_view(expected).substr(start), converted);
+        expected = std::move(converted);
+    }
+    std::string joined;
+    for (size_t i = 0; i < lines->size(); ++i) {
+        if (i)
+            joined += '\n';
+        joined += (*lines)[i];
+    }
+    if (!body.empty() && body.back() == '\n')
         joined += '\n';
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            expected += text[i];
     FUZZ_CHECK(joined == expected);
 
-    for (const auto& line : lines) {
-        std::vector<std::string> fields = SplitCsvRow(line);
+    for (size_t i = 0; i < lines->size(); ++i) {
+        std::string_view line = (*lines)[i];
+        std::vector<std::string_view> fields = SplitCsvRow(line);
         FUZZ_CHECK(!fields.empty());
-        for (const auto& f : fields)
-            FUZZ_CHECK(line.find(f) != std::string::npos);
+        for (std::string_view f : fields)
+            FUZZ_CHECK(Within(f, line));
     }
 
-    CCsvImport import(doc, std::move(lines));
+    CCsvImport import(doc, std::move(*lines));
     import.OnInitDialog();
     fuzz::CheckReaderMemory(watch, size);
     FUZZ_CHECK(import.ColumnCount() >= 1);
-    for (int r = 0; r < import.RowCount(); ++r)
-        for (int c = 0; c <= import.ColumnCount(); ++c)
-            (void)import.CellText(r, c);
+    FUZZ_CHECK(import.RowCount() == static_cast<int>(count));
+    for (int r = 0; r < std::min(import.RowCount(), 64); ++r)
+        for (int c = 0; c <= std::min(import.ColumnCount(), 64); ++c)
+            FUZZ_CHECK(Within(import.CellText(r, c), import.Lines()[r]));
     return 0;
 }

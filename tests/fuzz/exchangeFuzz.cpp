@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::CheckReaderMemory(watch, size + before.size());
     }
     if (!read) {
-        FUZZ_CHECK(result == ExchangeImportResult::failed);
+        FUZZ_CHECK(result == ExchangeImportResult::unreadable);
         FUZZ_CHECK(StoredDocument(doc) == before);
         FUZZ_CHECK(std::filesystem::exists(file));
     } else {
