@@ -26,18 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CPENWICKDoc doc;
     fuzz::MemoryWatch watch;
     std::optional<CCsvLines> lines = ReadCsvLines(text);
-    size_t feeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-    size_t count = feeds + (!text.empty() && text.back() != '\n' ? 1 : 0);
+    auto lineCount = [](std::string_view t) {
+        return static_cast<size_t>(std::count(t.begin(), t.end(), '\n')) + (!t.empty() && t.back() != '\n' ? 1 : 0);
+    };
     if (!lines) {
-        FUZZ_CHECK(count > kMaxCsvLines);
+        FUZZ_CHECK(lineCount(text) > kMaxCsvLines);
         return 0;
     }
-    FUZZ_CHECK(lines->size() == count);
 
     // The text the lines stand for: without the byte-order mark, CR LF as LF, and in cp932.
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     bool marked = text.substr(0, kBom.size()) == kBom;
     std::string_view body = marked ? text.substr(kBom.size()) : text;
+    const size_t count = lineCount(body);
+    FUZZ_CHECK(lines->size() == count);
     bool utf8 = marked || (std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
                            cp932::IsValidUtf8(body));
     std::string expected;
