@@ -90,32 +90,16 @@ void CAddressData::RemoveRecord(int index)
     m_anPrintReserved.erase(m_anPrintReserved.begin() + index);
 }
 
-namespace {
-
-// Keeps the elements whose index is not in the ascending list, in order.
-template <class T> void EraseIndexes(std::vector<T>& v, const std::vector<int>& indexes)
-{
-    size_t out = 0, next = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (next < indexes.size() && static_cast<size_t>(indexes[next]) == i) {
-            ++next;
-            continue;
-        }
-        if (out != i)
-            v[out] = std::move(v[i]);
-        ++out;
-    }
-    v.resize(out);
-}
-
-} // namespace
-
 void CAddressData::RemoveRecords(const std::vector<int>& indexes)
 {
+    std::vector<char> gone(m_anPrintReserved.size());
+    for (int i : indexes)
+        if (i >= 0 && static_cast<size_t>(i) < gone.size())
+            gone[static_cast<size_t>(i)] = 1;
     for (int k = 0; k <= 50; ++k)
         if (IsRecordStringColumn(k))
-            EraseIndexes(StringColumn(k), indexes);
-    EraseIndexes(m_anPrintReserved, indexes);
+            EraseMarked(StringColumn(k), gone);
+    EraseMarked(m_anPrintReserved, gone);
 }
 
 void CAddressData::CopyRecordFrom(const CAddressData& src, int index, int at)

@@ -2,6 +2,7 @@
 // One group of address-book records held column by column, with the group's history entries.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/archive.h"
@@ -106,23 +107,27 @@ public:
     void SerializeColumns(CArchive& ar);
 };
 
+// Keeps the elements that gone does not mark, in order; those past the end of gone stay.
+template <class T> void EraseMarked(std::vector<T>& v, const std::vector<char>& gone)
+{
+    size_t out = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i < gone.size() && gone[i])
+            continue;
+        if (out != i)
+            v[out] = std::move(v[i]);
+        ++out;
+    }
+    v.resize(out);
+}
+
 template <class Pred> void CAddressData::RemoveHistoryIf(Pred doomed)
 {
     std::vector<char> gone(m_astrHistoryRegNo.size());
     for (size_t j = 0; j < gone.size(); ++j)
         gone[j] = doomed(static_cast<int>(j)) ? 1 : 0;
-    for (int k = kFirstHistoryColumn; k < kColumnCount; ++k) {
-        StrCol& c = StringColumn(k);
-        size_t out = 0;
-        for (size_t j = 0; j < c.size(); ++j) {
-            if (gone[j])
-                continue;
-            if (out != j)
-                c[out] = std::move(c[j]);
-            ++out;
-        }
-        c.resize(out);
-    }
+    for (int k = kFirstHistoryColumn; k < kColumnCount; ++k)
+        EraseMarked(StringColumn(k), gone);
 }
 
 inline constexpr int kGroupCount = 20;     // 19 index groups and the sender group
