@@ -1,7 +1,7 @@
 #include "app/commandCatalog.h"
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 
 namespace {
 

@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
-#include "app/qtText.h"
 #include "app/softwareSettingDialog.h"
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
 #include "platform/services.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
+#include "uikit/documentName.h"
+#include "uikit/qtText.h"
 
 namespace {
 
@@ -50,13 +51,6 @@ CDocFramework::CDocFramework(CPENWICKDoc* doc, CRecentFileList* recent, QObject*
             return QString();
         return dlg.selectedFiles().front();
     };
-}
-
-QString DocumentName(const CPENWICKDoc& doc)
-{
-    if (doc.GetPathName().empty())
-        return QString::fromUtf8("無題");
-    return QFileInfo(FromCp932(doc.GetPathName())).fileName();
 }
 
 QString CDocFramework::DocumentName() const { return ::DocumentName(*m_pDoc); }

@@ -12,9 +12,6 @@ class CPENWICKDoc;
 struct CCmdUI;
 class CCommandTable;
 
-// The document's name for titles: its file name, or "無題" before it has one.
-QString DocumentName(const CPENWICKDoc& doc);
-
 class CDocFramework : public QObject {
     Q_OBJECT
 public:

@@ -15,18 +15,18 @@
 #include <QToolBar>
 
 #include "app/commandCatalog.h"
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "app/docFramework.h"
-#include "app/qtText.h"
 #include "app/splitterFrame.h"
 #include "app/toolbarIcons.h"
-#include "app/userFileDialog.h"
 #include "canvas/ui/orvelView.h"
 #include "datamode/pageBuild.h"
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
 #include "platform/services.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
+#include "uikit/qtText.h"
+#include "uikit/userFileDialog.h"
 
 CMainFrame::CMainFrame(CPENWICKDoc* doc, CDocFramework* framework, QObject* appTarget, QWidget* parent)
     : QMainWindow(parent), m_pDoc(doc), m_pFramework(framework), m_pAppTarget(appTarget)

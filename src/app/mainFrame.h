@@ -10,6 +10,7 @@
 
 #include "app/panels.h"
 #include "platform/winTypes.h"
+#include "uikit/commandFrame.h"
 
 class CPENWICKDoc;
 class CDocFramework;
@@ -25,7 +26,7 @@ struct CMenuItemDef;
 
 enum class PaneKind { dataPanel, templatePanel };
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public CCommandFrame {
     Q_OBJECT
 public:
     CMainFrame(CPENWICKDoc* doc, CDocFramework* framework, QObject* appTarget, QWidget* parent = nullptr);
@@ -45,8 +46,8 @@ public:
 
     // ---- commands ----
     // The document's views (the active one last), this frame, the document, the application.
-    std::vector<QObject*> Route() const;
-    bool OnCmdMsg(UINT id);
+    std::vector<QObject*> Route() const override;
+    bool OnCmdMsg(UINT id) override;
     // Enabled and checked states of the toolbars, the status panes; menus update as they open.
     void UpdateCommandUI();
     QAction* Action(UINT id) const;

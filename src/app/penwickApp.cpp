@@ -4,24 +4,24 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "addressbook/ui/addressBookWindow.h"
 #include "app/aboutDlg.h"
 #include "app/commandCatalog.h"
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "app/docFramework.h"
 #include "app/exchangeListener.h"
 #include "app/mainFrame.h"
 #include "app/qtServices.h"
-#include "app/qtText.h"
-#include "addressbook/ui/addressBookWindow.h"
 #include "canvas/ui/orvelView.h"
 #include "canvas/ui/printCommands.h"
 #include "datamode/pageBuild.h"
 #include "datamode/ui/autoReplaceDialog.h"
 #include "datamode/ui/labelDataEditView.h"
-#include "editing/ui/editingCommands.h"
 #include "document/penwickDoc.h"
+#include "editing/ui/editingCommands.h"
 #include "platform/paths.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
+#include "uikit/qtText.h"
 
 
 void RegisterAllCommands()

@@ -11,9 +11,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/qtText.h"
 #include "canvas/imageCache.h"
 #include "canvas/textEngine.h"
+#include "uikit/qtText.h"
 
 int CQtMessageService::MessageBox(const std::string& cp932Text, UINT type)
 {

@@ -11,11 +11,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/qtText.h"
-#include "app/templateFileDialog.h"
 #include "document/penwickDoc.h"
 #include "platform/profile.h"
 #include "platform/services.h"
+#include "uikit/qtText.h"
+#include "uikit/templateFileDialog.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "app/commandCatalog.h"
-#include "app/commandTable.h"
 #include "app/panels.h"
 #include "app/toolbarIcons.h"
 #include "canvas/ui/orvelView.h"
+#include "uikit/commandTable.h"
 
 CPageToolBar::CPageToolBar(QWidget* parent) : QToolBar(parent)
 {

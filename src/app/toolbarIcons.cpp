@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 
-#include "app/commandIds.h"
+#include "uikit/commandIds.h"
 
 namespace {
 

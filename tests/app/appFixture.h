@@ -2,11 +2,11 @@
 // The whole program started on a new document, with fake services, for the window tests.
 #include <gtest/gtest.h>
 
-#include "app/commandTable.h"
 #include "app/mainFrame.h"
 #include "app/penwickApp.h"
 #include "document/penwickDoc.h"
 #include "support/fakes.h"
+#include "uikit/commandTable.h"
 
 class AppFixture : public testing::Test {
 protected:

@@ -9,8 +9,8 @@
 #include "app/recentFileList.h"
 #include "document/penwickDoc.h"
 #include "platform/profile.h"
-#include "qtPrint.h"
 #include "support/fakes.h"
+#include "support_qt/qtPrint.h"
 
 namespace {
 

@@ -217,8 +217,8 @@ TEST_F(ExchangeTest, TheSenderProgramWritesTheFileThenSendsTheCommand)
 
 // ---- the whole way: socket, main window, data panel, document ----
 
-#include "app/commandIds.h"
 #include "appFixture.h"
+#include "uikit/commandIds.h"
 
 namespace {
 

@@ -22,14 +22,14 @@
 #include <functional>
 
 #include "app/aboutDlg.h"
-#include "app/commandIds.h"
 #include "app/docFramework.h"
 #include "app/splitterFrame.h"
-#include "app/userFileDialog.h"
 #include "appFixture.h"
 #include "canvas/ui/printCommands.h"
 #include "platform/paths.h"
-#include "qtPrint.h"
+#include "support_qt/qtPrint.h"
+#include "uikit/commandIds.h"
+#include "uikit/userFileDialog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "app/qtServices.h"
 #include "document/waitDialog.h"
-#include "qtPrint.h"
+#include "support_qt/qtPrint.h"
 
 namespace {
 

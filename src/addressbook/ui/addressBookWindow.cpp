@@ -20,9 +20,9 @@
 #include "addressbook/ui/searchDataDialog.h"
 #include "addressbook/ui/sendRecordDialog.h"
 #include "datamode/pageBuild.h"
-#include "app/qtText.h"
-#include "app/userFileDialog.h"
 #include "document/penwickDoc.h"
+#include "uikit/qtText.h"
+#include "uikit/userFileDialog.h"
 
 using namespace abui;
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "datamode/ui/ruleImageFile.h"
-#include "app/qtText.h"
 #include "platform/services.h"
+#include "uikit/qtText.h"
 
 
 namespace {

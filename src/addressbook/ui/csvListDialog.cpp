@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/qtText.h"
+#include "uikit/qtText.h"
 
 
 CCsvRowModel::CCsvRowModel(const CCsvImport& import, QObject* parent) : QAbstractTableModel(parent), m_import(import) {}

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/qtText.h"
+#include "uikit/qtText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "addressbook/ui/searchDataDialog.h"
 #include "addressbook/ui/dialogParts.h"
+#include "addressbook/ui/searchDataDialog.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/qtText.h"
+#include "uikit/qtText.h"
 
 
 namespace {

@@ -1,5 +1,5 @@
-#include "addressbook/ui/sendRecordDialog.h"
 #include "addressbook/ui/dialogParts.h"
+#include "addressbook/ui/sendRecordDialog.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/qtText.h"
+#include "uikit/qtText.h"
 
 
 CSendRecordDialog::CSendRecordDialog(CHistoryForm& form, QWidget* parent) : QDialog(parent), m_form(form)

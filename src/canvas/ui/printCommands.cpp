@@ -8,13 +8,13 @@
 #include <optional>
 #include <utility>
 
-#include "app/docFramework.h"
 #include "canvas/printing.h"
 #include "canvas/ui/printSettingDialog.h"
 #include "document/penwickDoc.h"
 #include "platform/cp932.h"
 #include "platform/profile.h"
 #include "platform/services.h"
+#include "uikit/documentName.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/qtText.h"
 #include "datamode/ui/ruleImageFile.h"
 #include "document/autoReplaceData.h"
+#include "uikit/qtText.h"
 
 namespace dataui {
 

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/qtText.h"
 #include "datamode/ui/autoReplaceDataDialog.h"
 #include "document/penwickDoc.h"
 #include "platform/services.h"
+#include "uikit/qtText.h"
 
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/qtText.h"
 #include "document/penwickDoc.h"
+#include "uikit/qtText.h"
 
 namespace {
 

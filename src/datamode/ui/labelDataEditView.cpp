@@ -14,7 +14,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "app/qtText.h"
 #include "datamode/exchangeImport.h"
 #include "datamode/ui/dataItemModel.h"
 #include "datamode/ui/regionPreview.h"
@@ -22,6 +21,7 @@
 #include "editing/ui/dialogImagePreview.h"
 #include "platform/paths.h"
 #include "platform/services.h"
+#include "uikit/qtText.h"
 
 
 namespace dataui {

@@ -1,7 +1,7 @@
 #include "datamode/ui/ruleImageFile.h"
 
-#include "app/pictureFileDialog.h"
-#include "app/qtText.h"
+#include "uikit/pictureFileDialog.h"
+#include "uikit/qtText.h"
 
 namespace dataui {
 

@@ -1,9 +1,9 @@
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/rotation.h"
 #include "editing/ui/attrCanvas.h"
 #include "editing/ui/editingCommands.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 
 namespace {
 

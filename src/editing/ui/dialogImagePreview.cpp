@@ -4,9 +4,9 @@
 
 #include <QPainter>
 
-#include "app/pictureFileDialog.h"
 #include "canvas/imageCache.h"
 #include "platform/numbers.h"
+#include "uikit/pictureFileDialog.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "editing/ui/editingCommands.h"
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/itemDialogs.h"
 #include "editing/ui/attrCanvas.h"
 #include "editing/ui/positionSizeDialogs.h"
 #include "editing/ui/regionBackDialogs.h"
 #include "editing/ui/sheetBackDialog.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <QApplication>
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/layoutOps.h"
 #include "editing/ui/editingCommands.h"
 #include "editing/ui/layoutDialogs.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
-#include "app/qtText.h"
+#include "uikit/qtText.h"
 
 CImportTextEdit::CImportTextEdit(CImportTextDialog* owner) : m_pOwner(owner)
 {

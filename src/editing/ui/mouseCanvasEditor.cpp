@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/commandTable.h"
-#include "app/mainFrame.h"
 #include "canvas/pageRenderer.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/selectionRules.h"
 #include "editing/ui/layoutDialogs.h"
 #include "editing/ui/mouseKeyState.h"
+#include "uikit/commandFrame.h"
+#include "uikit/commandTable.h"
 
 namespace {
 
@@ -158,15 +158,16 @@ void CMouseCanvasEditor::OnContextMenu(QContextMenuEvent* event)
     if (m_editor.IsTracking() || std::exchange(m_bRightCancelled, false))
         return;
     const CPENWICKDoc* doc = m_view.GetDocument();
-    auto* frame = dynamic_cast<CMainFrame*>(m_view.window());
-    QMenu menu(frame ? static_cast<QWidget*>(frame) : &m_view);
+    QWidget* window = m_view.window();
+    auto* frame = dynamic_cast<CCommandFrame*>(window);
+    QMenu menu(frame ? window : &m_view);
     auto add = [&](UINT id, const char* fallback) {
         const CCommandInfo* info = CCommandTable::Get().Find(id);
         QAction* a = menu.addAction(info ? info->text : QString::fromUtf8(fallback));
         if (!frame)
             return;
         a->setEnabled(CCommandTable::Get().QueryState(id, frame->Route()).m_bEnabled);
-        QObject::connect(a, &QAction::triggered, frame, [frame, id] { frame->OnCmdMsg(id); });
+        QObject::connect(a, &QAction::triggered, window, [frame, id] { frame->OnCmdMsg(id); });
     };
     if (doc && doc->m_bTemplateMode) {
         add(kDeleteItem, "削除(&D)");

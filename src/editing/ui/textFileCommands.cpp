@@ -1,8 +1,8 @@
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/ui/editingCommands.h"
 #include "editing/ui/textFileViewState.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 
 void RegisterTextFileCommands(CCommandTable& table)
 {

@@ -4,15 +4,15 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 
-#include "app/qtText.h"
-#include "app/templateFileDialog.h"
-#include "app/userFileDialog.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/loadTexts.h"
 #include "editing/templateFiles.h"
 #include "editing/ui/findReplaceDialog.h"
 #include "editing/ui/loadTextsDialog.h"
 #include "platform/paths.h"
+#include "uikit/qtText.h"
+#include "uikit/templateFileDialog.h"
+#include "uikit/userFileDialog.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QColorDialog>
 #include <QLineEdit>
 
-#include "app/pictureFileDialog.h"
 #include "platform/cp932.h"
 #include "platform/services.h"
+#include "uikit/pictureFileDialog.h"
 
 namespace editui {
 

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "app/qtText.h"
 #include "platform/winTypes.h"
+#include "uikit/qtText.h"
 
 class QLineEdit;
 class QWidget;

@@ -32,11 +32,11 @@
 #include "addressbook/ui/recordListModel.h"
 #include "addressbook/ui/searchDataDialog.h"
 #include "addressbook/ui/sendRecordDialog.h"
-#include "app/userFileDialog.h"
 #include "datamode/dataDoc.h"
 #include "datamode/pageBuild.h"
 #include "platform/archive.h"
 #include "platform/paths.h"
+#include "uikit/userFileDialog.h"
 
 namespace {
 

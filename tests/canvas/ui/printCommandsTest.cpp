@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "app/docFramework.h"
 #include "app/penwickApp.h"
 #include "canvas/pdfFixture.h"
@@ -16,6 +14,8 @@
 #include "editing/ui/intEdit.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 
 using namespace fixture;
 

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "app/penwickApp.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/ui/attrDialogs.h"
 #include "editing/ui/intEdit.h"
 #include "editing/ui/uiText.h"
 #include "support/fakes.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 #include "uiTestSupport.h"
 
 namespace {

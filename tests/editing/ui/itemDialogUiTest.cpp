@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/ui/dialogImagePreview.h"
 #include "editing/ui/editingCommands.h"
@@ -26,6 +24,8 @@
 #include "editing/ui/uiText.h"
 #include "platform/paths.h"
 #include "support/fakes.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 #include "uiTestSupport.h"
 
 namespace {

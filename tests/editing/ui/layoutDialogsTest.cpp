@@ -2,20 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "app/mainFrame.h"
 #include "app/penwickApp.h"
-#include "editing/ui/intEdit.h"
 #include "canvas/ui/orvelView.h"
+#include "editing/ui/intEdit.h"
 #include "editing/ui/layoutDialogs.h"
 #include "editing/ui/mouseCanvasEditor.h"
 #include "editing/ui/uiText.h"
 #include "support/fakes.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 #include "uiTestSupport.h"
 
 namespace {
@@ -204,6 +206,40 @@ TEST(LayoutCommands, RunFromTheFrameOnTheCanvasWithTheirEnabling)
     EXPECT_EQ(t.GetSheetCount(), 1);
     EXPECT_FALSE(state(ID_DELETE_ITEM));
     EXPECT_FALSE(state(ID_SHEET_COPY_SETTINGS));
+}
+
+TEST(LayoutCommands, TheCanvasContextMenuRunsThroughTheMainFrame)
+{
+    ScopedFakes fakes;
+    CPENWICKApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    CMainFrame* frame = app.MainFrame();
+    frame->OnCmdMsg(ID_TEMPLATE_MODE);
+    CPENWICKDoc& doc = *app.Doc();
+    doc.m_template.AppendSheet({500, -500, 700, -700}, 0);
+    doc.m_nSelSheet = 1;
+    auto* view = qobject_cast<COrvelView*>(frame->ActiveView());
+    ASSERT_NE(view, nullptr);
+    QWidget* parent = nullptr;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        parent = menu->parentWidget();
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                shown << a->text() + (a->isEnabled() ? "" : " (off)");
+        menu->actions().front()->trigger();
+        menu->close();
+    });
+    const QPoint at(20, 20);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view->viewport(), &event);
+    // The menu belongs to the frame, takes its states from the frame's route and runs there.
+    EXPECT_EQ(parent, frame);
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8("削除(&D)"), QString::fromUtf8("文字列の読み込み(&T)")}));
+    EXPECT_EQ(doc.m_template.GetSheetCount(), 1);
 }
 
 TEST(LayoutCommands, TheTableToolDragOpensTheTableDialog)

@@ -5,13 +5,13 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "canvas/ui/orvelView.h"
 #include "editing/selectionRules.h"
 #include "editing/ui/editingCommands.h"
 #include "editing/ui/mouseKeyState.h"
 #include "support/fakes.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <QPushButton>
 
-#include "app/commandIds.h"
 #include "app/mainFrame.h"
 #include "app/penwickApp.h"
 #include "editing/ui/intEdit.h"
 #include "editing/ui/labelSheetPropPage.h"
 #include "editing/ui/templateEditorFormView.h"
 #include "support/fakes.h"
+#include "uikit/commandIds.h"
 #include "uiTestSupport.h"
 
 TEST(TemplateMode, TheSwitchPutsThePanelInThePaneAndCommitsOnce)

@@ -8,10 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/commandIds.h"
-#include "app/commandTable.h"
 #include "app/penwickApp.h"
-#include "app/userFileDialog.h"
 #include "canvas/ui/orvelView.h"
 #include "datamode/placedDocFixture.h"
 #include "editing/ui/findReplaceDialog.h"
@@ -19,6 +16,9 @@
 #include "editing/ui/textFileViewState.h"
 #include "platform/paths.h"
 #include "support/fakes.h"
+#include "uikit/commandIds.h"
+#include "uikit/commandTable.h"
+#include "uikit/userFileDialog.h"
 #include "uiTestSupport.h"
 
 namespace {

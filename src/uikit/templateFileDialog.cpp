@@ -1,4 +1,4 @@
-#include "app/templateFileDialog.h"
+#include "uikit/templateFileDialog.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/userFileDialog.h"
+#include "uikit/userFileDialog.h"
 
 class CPreviewFileDialog : public QFileDialog {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/previewFileDialog.h"
+#include "uikit/previewFileDialog.h"
 
 // The preview frame; paints the picture of the file the user is on (nothing when it cannot be read).
 class CPicturePreview : public QWidget {

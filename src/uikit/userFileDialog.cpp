@@ -1,4 +1,4 @@
-#include "app/userFileDialog.h"
+#include "uikit/userFileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "app/commandTable.h"
+#include "uikit/commandTable.h"
 
 CCommandTable& CCommandTable::Get()
 {

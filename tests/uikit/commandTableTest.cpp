@@ -4,7 +4,7 @@
 #include <QObject>
 #include <string>
 
-#include "app/commandTable.h"
+#include "uikit/commandTable.h"
 
 namespace {
 

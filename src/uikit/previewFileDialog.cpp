@@ -1,9 +1,9 @@
-#include "app/previewFileDialog.h"
+#include "uikit/previewFileDialog.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
 
-#include "app/qtText.h"
+#include "uikit/qtText.h"
 
 CPreviewFileDialog::CPreviewFileDialog(UserFileKind kind, bool bOpenFileDialog, const QString& defExt,
                                        const QString& fileName, const QString& filter, const QString& title,

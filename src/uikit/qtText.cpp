@@ -1,4 +1,4 @@
-#include "app/qtText.h"
+#include "uikit/qtText.h"
 
 #include "platform/cp932.h"
 #include "platform/services.h"

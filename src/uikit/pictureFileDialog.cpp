@@ -1,4 +1,4 @@
-#include "app/pictureFileDialog.h"
+#include "uikit/pictureFileDialog.h"
 
 #include <QImageReader>
 #include <QPainter>

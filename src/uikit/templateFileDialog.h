@@ -3,8 +3,8 @@
 // template under the cursor, with its paper size and counts.
 #include <QWidget>
 
-#include "app/previewFileDialog.h"
 #include "document/labelSheetTemplate.h"
+#include "uikit/previewFileDialog.h"
 
 class CTemplateFileDialog;
 class QPlainTextEdit;
