@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "addressbook/addressBookModel.h"
+#include "uikit/commandIds.h"
 
 class CGroupTabBar;
 class CHistoryListModel;
@@ -24,13 +25,11 @@ class QTableView;
 
 namespace abui {
 
-// Commands of the window's menu bar and context menus.
+// Commands of the window's own menu bar and context menus; undo and redo share the main window's numbers.
 inline constexpr int ID_ADDRESS_FILE_OPEN = 313;
 inline constexpr int ID_ADDRESS_FILE_SAVE = 312;
 inline constexpr int ID_CSV_IMPORT = 322;
 inline constexpr int ID_CSV_EXPORT = 339;
-inline constexpr int ID_EDIT_UNDO = 57643;
-inline constexpr int ID_EDIT_REDO = 57644;
 inline constexpr int ID_RECORD_ADD = 144;
 inline constexpr int ID_RECORD_CHANGE = 145;
 inline constexpr int ID_RECORD_DELETE = 146;

@@ -14,6 +14,7 @@
 #include "canvas/viewMapping.h"
 #include "document/docView.h"
 #include "document/penwickDoc.h"
+#include "uikit/commandIds.h"
 
 class CMouseCanvasEditor;
 
@@ -22,31 +23,6 @@ class COrvelView : public QAbstractScrollArea, public CDocView {
 public:
     // Page units of the last right click on the canvas, kept by the mouse editing.
     POINT RButtonPoint() const;
-    // Command identifiers: menu 表示(&V), the page toolbar and the grid submenu of 編集(&E).
-    enum CommandId : int {
-        ID_VIEW_EDIT_MODE = 228,
-        ID_VIEW_PREVIEW_MODE = 229,
-        ID_PAGE_FIRST = 32781,
-        ID_PAGE_BACK10 = 187,
-        ID_PAGE_PREV = 32780,
-        ID_PAGE_NEXT = 32784,
-        ID_PAGE_FORWARD10 = 188,
-        ID_PAGE_LAST = 32782,
-        ID_VIEW_GRID = 153,
-        ID_VIEW_SHEET_NUMBERS = 189,
-        ID_VIEW_REGION_NUMBERS = 161,
-        ID_VIEW_LINE_NUMBERS = 351,
-        ID_VIEW_PAPER_IMAGE = 364,
-        ID_VIEW_ZOOM_IN = 164,
-        ID_VIEW_ZOOM_OUT = 165,
-        ID_GRID_NONE = 354,
-        ID_GRID_1MM = 355,
-        ID_GRID_5MM = 356,
-        ID_GRID_10MM = 357,
-    };
-    // Status-bar panes whose texts the view supplies.
-    enum PaneId : int { ID_INDICATOR_CURSOR = 202, ID_INDICATOR_SELECTION = 130, ID_INDICATOR_TEMPLATE = 131 };
-
     // What an update handler says about its command; checkable commands show checked as a check mark.
     struct CommandState {
         bool enabled = true;

@@ -15,13 +15,10 @@
 #include "editing/ui/layoutDialogs.h"
 #include "editing/ui/mouseKeyState.h"
 #include "uikit/commandFrame.h"
+#include "uikit/commandIds.h"
 #include "uikit/commandTable.h"
 
 namespace {
-
-// Commands of the canvas's context menus.
-constexpr UINT kDeleteItem = 203;
-constexpr UINT kLoadTexts = 367;
 
 POINT Pt(QPoint p) { return {p.x(), p.y()}; }
 QPoint QPt(POINT p) { return {p.x, p.y}; }
@@ -170,10 +167,10 @@ void CMouseCanvasEditor::OnContextMenu(QContextMenuEvent* event)
         QObject::connect(a, &QAction::triggered, window, [frame, id] { frame->OnCmdMsg(id); });
     };
     if (doc && doc->m_bTemplateMode) {
-        add(kDeleteItem, "削除(&D)");
+        add(ID_DELETE_ITEM, "削除(&D)");
         menu.addSeparator();
     }
-    add(kLoadTexts, "文字列の読み込み(&T)");
+    add(ID_IMPORT_TEXT, "文字列の読み込み(&T)");
     m_view.activateWindow();
     menu.exec(event->globalPos());
 }

@@ -68,12 +68,12 @@ TEST(OrvelView, NavigationEnableRulesAndTargets)
     for (const Case& c : cases) {
         d.doc.m_nCurPage = c.page;
         SCOPED_TRACE(c.page);
-        EXPECT_EQ(Enabled(view, V::ID_PAGE_FIRST), c.first);
-        EXPECT_EQ(Enabled(view, V::ID_PAGE_BACK10), c.back10);
-        EXPECT_EQ(Enabled(view, V::ID_PAGE_PREV), c.prev);
-        EXPECT_EQ(Enabled(view, V::ID_PAGE_NEXT), c.next);
-        EXPECT_EQ(Enabled(view, V::ID_PAGE_FORWARD10), c.forward10);
-        EXPECT_EQ(Enabled(view, V::ID_PAGE_LAST), c.last);
+        EXPECT_EQ(Enabled(view, ID_PAGE_FIRST), c.first);
+        EXPECT_EQ(Enabled(view, ID_PAGE_BACK10), c.back10);
+        EXPECT_EQ(Enabled(view, ID_PAGE_PREV), c.prev);
+        EXPECT_EQ(Enabled(view, ID_PAGE_NEXT), c.next);
+        EXPECT_EQ(Enabled(view, ID_PAGE_FORWARD10), c.forward10);
+        EXPECT_EQ(Enabled(view, ID_PAGE_LAST), c.last);
     }
 
     Pages big(2, 50); // 25 pages
@@ -82,10 +82,10 @@ TEST(OrvelView, NavigationEnableRulesAndTargets)
         int from, command;
         bool enabled;
         int to;
-    } moves[] = {{11, V::ID_PAGE_BACK10, true, 1},      {10, V::ID_PAGE_BACK10, false, 1},
-                 {15, V::ID_PAGE_FORWARD10, true, 25},  {16, V::ID_PAGE_FORWARD10, false, 25},
-                 {7, V::ID_PAGE_LAST, true, 25},        {7, V::ID_PAGE_FIRST, true, 1},
-                 {7, V::ID_PAGE_NEXT, true, 8},         {7, V::ID_PAGE_PREV, true, 6}};
+    } moves[] = {{11, ID_PAGE_BACK10, true, 1},      {10, ID_PAGE_BACK10, false, 1},
+                 {15, ID_PAGE_FORWARD10, true, 25},  {16, ID_PAGE_FORWARD10, false, 25},
+                 {7, ID_PAGE_LAST, true, 25},        {7, ID_PAGE_FIRST, true, 1},
+                 {7, ID_PAGE_NEXT, true, 8},         {7, ID_PAGE_PREV, true, 6}};
     for (const Move& m : moves) {
         big.doc.m_nCurPage = m.from;
         EXPECT_EQ(Enabled(bigView, m.command), m.enabled) << m.from << " " << m.command;
@@ -136,7 +136,7 @@ TEST(OrvelView, TemplateModeShowsOnePageAndPaintsBringThePageBack)
     view.viewport()->grab();
     EXPECT_EQ(pages.back(), std::make_pair(3, 1));
     EXPECT_EQ(itemBar, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(Enabled(view, V::ID_PAGE_PREV)); // page 3 is not 1: the template look ignores it
+    EXPECT_TRUE(Enabled(view, ID_PAGE_PREV)); // page 3 is not 1: the template look ignores it
 }
 
 TEST(OrvelView, ZoomStaysInsideTheTable)
@@ -144,16 +144,16 @@ TEST(OrvelView, ZoomStaysInsideTheTable)
     Pages d(1, 1);
     COrvelView view(&d.doc);
     d.doc.m_nZoom = 5;
-    EXPECT_FALSE(Enabled(view, V::ID_VIEW_ZOOM_IN));
-    EXPECT_TRUE(Enabled(view, V::ID_VIEW_ZOOM_OUT));
+    EXPECT_FALSE(Enabled(view, ID_VIEW_ZOOM_IN));
+    EXPECT_TRUE(Enabled(view, ID_VIEW_ZOOM_OUT));
     d.doc.m_nZoom = 0;
-    EXPECT_TRUE(Enabled(view, V::ID_VIEW_ZOOM_IN));
-    EXPECT_FALSE(Enabled(view, V::ID_VIEW_ZOOM_OUT));
+    EXPECT_TRUE(Enabled(view, ID_VIEW_ZOOM_IN));
+    EXPECT_FALSE(Enabled(view, ID_VIEW_ZOOM_OUT));
     view.OnZoomIn();
     EXPECT_EQ(d.doc.m_nZoom, 1);
     // A stored index outside the table is taken as its nearest end.
     d.doc.m_nZoom = 9;
-    EXPECT_FALSE(Enabled(view, V::ID_VIEW_ZOOM_IN));
+    EXPECT_FALSE(Enabled(view, ID_VIEW_ZOOM_IN));
     view.OnZoomOut();
     EXPECT_EQ(d.doc.m_nZoom, 4);
     d.doc.m_nZoom = -3;
@@ -184,17 +184,17 @@ TEST(OrvelView, DisplayTogglesAndGridStepsSurviveARestartButTheLookDoesNot)
     Pages d(1, 1);
     {
         COrvelView view(&d.doc);
-        for (int id : {V::ID_VIEW_GRID, V::ID_VIEW_SHEET_NUMBERS, V::ID_VIEW_REGION_NUMBERS, V::ID_VIEW_LINE_NUMBERS,
-                       V::ID_VIEW_PAPER_IMAGE}) {
+        for (int id : {ID_VIEW_GRID, ID_VIEW_SHEET_NUMBERS, ID_VIEW_REGION_NUMBERS, ID_VIEW_LINE_NUMBERS,
+                       ID_VIEW_PAPER_IMAGE}) {
             EXPECT_FALSE(Checked(view, id));
             EXPECT_TRUE(view.OnCommand(id));
             EXPECT_TRUE(Checked(view, id));
         }
-        view.OnCommand(V::ID_GRID_5MM);
-        EXPECT_TRUE(Checked(view, V::ID_GRID_5MM));
-        EXPECT_FALSE(Checked(view, V::ID_GRID_NONE));
+        view.OnCommand(ID_GRID_5MM);
+        EXPECT_TRUE(Checked(view, ID_GRID_5MM));
+        EXPECT_FALSE(Checked(view, ID_GRID_NONE));
         view.OnPreviewMode();
-        EXPECT_TRUE(Checked(view, V::ID_VIEW_PREVIEW_MODE));
+        EXPECT_TRUE(Checked(view, ID_VIEW_PREVIEW_MODE));
         EXPECT_FALSE(view.OnCommand(57600));
         EXPECT_FALSE(view.OnUpdateCommand(57600).has_value());
     }
@@ -204,7 +204,7 @@ TEST(OrvelView, DisplayTogglesAndGridStepsSurviveARestartButTheLookDoesNot)
     EXPECT_EQ(again.m_nGridStep, 5);
     EXPECT_TRUE(again.m_bShowGrid && again.m_bShowSheetNumbers && again.m_bShowRegionNumbers &&
                 again.m_bShowLineNumbers && again.m_bShowPaperImage);
-    EXPECT_TRUE(Checked(again, V::ID_VIEW_EDIT_MODE));
+    EXPECT_TRUE(Checked(again, ID_VIEW_EDIT_MODE));
     for (const char* key : {"GRIDNUM", "DISPGRID", "RNUM", "LNUM", "KNUM", "DISPSPIC"})
         AppProfile().WriteProfileInt("KX", key, 0);
 }
@@ -217,27 +217,27 @@ TEST(OrvelView, StatusPaneTexts)
     view.resize(300, 400);
     std::vector<std::pair<int, QString>> shown;
     QObject::connect(&view, &COrvelView::statusTextChanged, [&](int pane, const QString& text) { shown.emplace_back(pane, text); });
-    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_CURSOR), QString::fromUtf8("カーソルの現在座標"));
-    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_SELECTION), QString::fromUtf8("選択されている領域"));
-    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_TEMPLATE), QString::fromUtf8("はがき"));
+    EXPECT_EQ(view.PaneText(ID_INDICATOR_CURSOR), QString::fromUtf8("カーソルの現在座標"));
+    EXPECT_EQ(view.PaneText(ID_INDICATOR_SELECTION), QString::fromUtf8("選択されている領域"));
+    EXPECT_EQ(view.PaneText(ID_INDICATOR_TEMPLATE), QString::fromUtf8("はがき"));
     view.m_ptLastMouse = QPoint(10, 10);
-    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_CURSOR), QString::fromUtf8("X = 123.4mm, Y = 56.7mm"));
+    EXPECT_EQ(view.PaneText(ID_INDICATOR_CURSOR), QString::fromUtf8("X = 123.4mm, Y = 56.7mm"));
     // The paper's top edge is y = 0: its turned sign shows no minus.
     view.snapped = {0, 0};
-    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_CURSOR), QString::fromUtf8("X = 0.0mm, Y = 0.0mm"));
+    EXPECT_EQ(view.PaneText(ID_INDICATOR_CURSOR), QString::fromUtf8("X = 0.0mm, Y = 0.0mm"));
     view.snapped = {-5, 1};
-    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_CURSOR), QString::fromUtf8("X = -0.5mm, Y = -0.1mm"));
+    EXPECT_EQ(view.PaneText(ID_INDICATOR_CURSOR), QString::fromUtf8("X = -0.5mm, Y = -0.1mm"));
     d.DataRegion({100, -200, 600, -500});
     d.doc.m_nSelRegionRect = 0;
-    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_SELECTION),
+    EXPECT_EQ(view.PaneText(ID_INDICATOR_SELECTION),
               QString::fromUtf8("X = 10.0mm, Y = 20.0mm, 縦 = 30.0mm, 横 = 50.0mm"));
     d.DataRegion({0, 0, 500, -300});
     d.doc.m_nSelRegionRect = 1;
-    EXPECT_EQ(view.PaneText(V::ID_INDICATOR_SELECTION),
+    EXPECT_EQ(view.PaneText(ID_INDICATOR_SELECTION),
               QString::fromUtf8("X = 0.0mm, Y = 0.0mm, 縦 = 30.0mm, 横 = 50.0mm"));
     view.UpdateStatusPanes();
     view.m_ptLastMouse = QPoint(-1, -1);
     view.UpdateStatusPanes();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), std::make_pair(int(V::ID_INDICATOR_CURSOR), QString::fromUtf8("カーソルの現在座標")));
+    EXPECT_EQ(shown.back(), std::make_pair(int(ID_INDICATOR_CURSOR), QString::fromUtf8("カーソルの現在座標")));
 }

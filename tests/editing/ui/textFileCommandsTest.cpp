@@ -139,7 +139,7 @@ TEST_F(TextFileCanvas, TemplateSaveAndOpenThroughTheChoosers)
     TextFileDialogs().chooseSavePath = [&](QWidget*, const QString&) { return std::optional<QString>(file); };
     EXPECT_TRUE(Run(ID_TEMPLATE_SAVE));
     EXPECT_EQ(doc.m_strTemplateName, "tag");
-    EXPECT_TRUE(view.PaneText(COrvelView::ID_INDICATOR_TEMPLATE).contains(QStringLiteral("tag")));
+    EXPECT_TRUE(view.PaneText(ID_INDICATOR_TEMPLATE).contains(QStringLiteral("tag")));
 
     doc.m_template.m_astrRegionAttr[0] = "changed";
     doc.m_nPrintStart = 2;
