@@ -1,6 +1,8 @@
 #include "canvas/ui/printCommands.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
@@ -55,6 +57,18 @@ void RunPreview(QPrinter& printer, QWidget* parent, const std::function<void(QPr
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(p); });
     dialog.exec();
+}
+
+// Qt's print dialog proposes the document's name only while the printer has no file; once a job went
+// to a file it proposes that file again, whatever document prints next. The next file is the current
+// document's name in the folder of the last one.
+void ProposeOutputFile(QPrinter& printer, const CPENWICKDoc& doc)
+{
+    const QString last = printer.outputFileName();
+    if (last.isEmpty())
+        return;
+    const QString name = QFileInfo(DocumentName(doc)).completeBaseName() + QStringLiteral(".pdf");
+    printer.setOutputFileName(QFileInfo(last).dir().filePath(name));
 }
 
 PrintRange RangeOf(const QPrinter& printer, const CPENWICKDoc& doc)
@@ -139,10 +153,13 @@ void OnFilePrint(CPENWICKDoc& doc, BOOL& testPrint, QWidget* parent, bool direct
     StartJobOnPrinter(printer, doc);
     if (direct) {
         printer.setPrintRange(QPrinter::AllPages);
-    } else if (!PrintDialogs().print || !PrintDialogs().print(printer, PrintPageCount(doc), parent)) {
-        // The request belonged to this job.
-        testPrint = 0;
-        return;
+    } else {
+        ProposeOutputFile(printer, doc);
+        if (!PrintDialogs().print || !PrintDialogs().print(printer, PrintPageCount(doc), parent)) {
+            // The request belonged to this job.
+            testPrint = 0;
+            return;
+        }
     }
     PrintOnPrinter(printer, doc, &testPrint, parent);
     // The canvas shows the last page printed; nothing is selected on it.
@@ -160,6 +177,8 @@ void OnFilePrintPreview(CPENWICKDoc& doc, QWidget* parent)
     if (!PrintDialogs().preview)
         return;
     StartJobOnPrinter(AppPrinter(), doc);
+    // The preview's print button opens the print dialog.
+    ProposeOutputFile(AppPrinter(), doc);
     PrintDialogs().preview(AppPrinter(), parent, [&doc, parent](QPrinter* printer) {
         if (printer)
             PrintOnPrinter(*printer, doc, nullptr, parent);

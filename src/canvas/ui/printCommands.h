@@ -31,7 +31,8 @@ CPrintDialogs& PrintDialogs();
 
 // Print (ID_FILE_PRINT; direct: ID_FILE_PRINT_DIRECT, without the dialog). testPrint is the view's
 // request for the calibration page; a cancelled dialog or a job that does not start drops it. The views
-// are updated once the job has run: the document then shows the last page printed.
+// are updated once the job has run: the document then shows the last page printed. After a job to a PDF
+// file the dialog proposes the document's name in that file's folder.
 void OnFilePrint(CPENWICKDoc& doc, BOOL& testPrint, QWidget* parent, bool direct = false);
 // Test print (ID_TEST_PRINT): the calibration page in place of the first page of an ordinary print.
 void OnTestPrint(CPENWICKDoc& doc, BOOL& testPrint, QWidget* parent);

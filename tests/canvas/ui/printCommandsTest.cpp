@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <optional>
 #include <vector>
 
@@ -40,16 +42,18 @@ public:
     ScopedDialogs() : m_saved(PrintDialogs()) {}
     ~ScopedDialogs() { PrintDialogs() = m_saved; }
 
-    // The print dialog: OK with a PDF file and the range (0, 0 = all pages), the paper as shown unless
-    // one is picked; or cancel.
+    // The print dialog: OK with a PDF file (empty: the file it proposes) and the range (0, 0 = all pages),
+    // the paper as shown unless one is picked; or cancel.
     void PrintTo(const QString& file, int from = 0, int to = 0, std::optional<QPageSize> pick = std::nullopt)
     {
         PrintDialogs().print = [this, file, from, to, pick](QPrinter& printer, int maxPage, QWidget*) {
             ++printDialogs;
             offered = maxPage;
             shownPaper.push_back(printer.pageLayout().pageSize().id());
+            proposedFiles.push_back(printer.outputFileName().toStdString());
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file);
+            if (!file.isEmpty())
+                printer.setOutputFileName(file);
             if (pick)
                 printer.setPageSize(*pick);
             printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
@@ -79,6 +83,7 @@ public:
     int printDialogs = 0;
     int offered = 0;
     std::vector<QPageSize::PageSizeId> shownPaper;
+    std::vector<std::string> proposedFiles;
 
 private:
     CPrintDialogs m_saved;
@@ -295,6 +300,39 @@ TEST(PrintCommands, PreviewDrawsThroughThePrinterPath)
     OnFilePrintPreview(d.doc, nullptr);
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(pdf.PageTexts().size(), 3);
+}
+
+TEST(PrintCommands, TheProposedPdfFollowsTheDocumentEachTimeTheDialogOpens)
+{
+    ScopedFakes fakes;
+    ScopedDialogs dialogs;
+    QTemporaryDir dir;
+    BOOL testPrint = FALSE;
+    ThreePages saved;
+    dialogs.PrintTo(dir.filePath(QString::fromUtf8("無題.pdf")));
+    OnFilePrint(saved.doc, testPrint, nullptr);
+
+    // Saved as label.kxd, then a new document; OK takes the file proposed.
+    dialogs.PrintTo(QString());
+    saved.doc.SetPathName(J("/年賀状/label.kxd"));
+    OnFilePrint(saved.doc, testPrint, nullptr);
+    ThreePages fresh;
+    OnFilePrint(fresh.doc, testPrint, nullptr);
+    // The preview's print button opens the same dialog.
+    std::string previewed;
+    PrintDialogs().preview = [&](QPrinter& printer, QWidget*, const std::function<void(QPrinter*)>&) {
+        previewed = printer.outputFileName().toStdString();
+    };
+    fresh.doc.SetPathName(J("/年賀状/はがき.v2.kxd"));
+    OnFilePrintPreview(fresh.doc, nullptr);
+
+    const std::string folder = dir.path().toStdString() + "/";
+    ASSERT_EQ(dialogs.proposedFiles.size(), 3u);
+    EXPECT_EQ(dialogs.proposedFiles[1], folder + "label.pdf");
+    EXPECT_EQ(dialogs.proposedFiles[2], folder + "無題.pdf");
+    EXPECT_EQ(previewed, folder + "はがき.v2.pdf");
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("label.pdf"))).size() > 0);
+    EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 namespace {
