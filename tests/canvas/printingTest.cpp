@@ -115,6 +115,7 @@ TEST(Printing, DocumentPaperBecomesAStandardOrCustomPageSize)
         {{0, 0, 1820, -2570}, QPageSize::JisB5, 182, 257},
         {{0, 0, 1000, -1480}, QPageSize::Postcard, 100, 148},
         {{0, 0, 1009, -1471}, QPageSize::Postcard, 100, 148}, // within 1 mm
+        {{0, 0, 1010, -1480}, QPageSize::Postcard, 100, 148}, // 1 mm exactly
         {{0, 0, 1480, -1000}, QPageSize::Postcard, 148, 100},
         {{0, 0, 2000, -1480}, QPageSize::DoublePostcard, 200, 148},
         {{0, 0, 1200, -2350}, QPageSize::EnvelopeChou3, 120, 235},
@@ -131,6 +132,11 @@ TEST(Printing, DocumentPaperBecomesAStandardOrCustomPageSize)
         EXPECT_NEAR(page.width(), c.w, 0.01);
         EXPECT_NEAR(page.height(), c.h, 0.01);
     }
+    // A square is not wider than high.
+    std::optional<PrintPaper> square = PaperForDocument({0, 0, 1500, -1500});
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->size.id(), QPageSize::Custom);
+    EXPECT_EQ(square->orientation, QPageLayout::Portrait);
     EXPECT_FALSE(PaperForDocument({0, 0, 0, -1480}));
     EXPECT_FALSE(PaperForDocument({0, 0, 1000, 0}));
 }

@@ -126,6 +126,8 @@ TEST(UserFileFolders, LastUsedForTheKindThenTheDocumentsFolderThenHome)
 
     pictures.remove(); // a folder that is gone is passed over
     EXPECT_EQ(Folder(CPictureFileDialog(true, {}, {}, 0, pictureFilter)), docs.path());
+    docs.remove(); // so is the document's
+    EXPECT_EQ(Folder(CPictureFileDialog(true, {}, {}, 0, pictureFilter)), QDir::homePath());
     SetUserFileDocument(nullptr);
     EXPECT_EQ(UserFileFolder(UserFileKind::image), QDir::homePath());
     EXPECT_NE(UserFileFolder(UserFileKind::image), QString::fromStdString(WorkDir().string()));
@@ -198,6 +200,8 @@ TEST(TemplatePreview, ExtremePaperRectanglesComputeWithoutOverflow)
     const RECT widest{lo, hi, hi, lo};
     EXPECT_EQ(CTemplateFileDialog::MapToPreview(widest, frame, widest),
               (RECT{-143165576, -149812549, 143165576, 149812549}));
+    EXPECT_EQ(CTemplateFileDialog::MapToPreview(widest, frame, RECT{0, lo, 0, hi}),
+              (RECT{0, 149812549, 0, -149812549}));
     CTemplateFileDialog dlg(true);
     dlg.m_template.m_rcPaper = widest;
     dlg.m_template.AppendSheet(RECT{lo, 0, hi, lo}, 0);
