@@ -2,10 +2,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/cp932.h"
@@ -247,43 +252,166 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out,
     return true;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error)
+namespace {
+
+constexpr int kMaxLinkHops = 40; // as the kernel allows
+
+struct SaveTarget {
+    std::filesystem::path path; // no symbolic link, in a folder given without links
+    bool exists = false;
+    struct stat st {};
+};
+
+// The file a save writes: the path itself or the end of its chain of links, which need not exist yet.
+// Each folder is resolved before a link is read, so a relative link counts from where it really is.
+int ResolveSaveTarget(std::filesystem::path path, SaveTarget& out)
 {
-    auto fail = [&](const std::string& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    std::filesystem::path dir = path.parent_path();
-    if (dir.empty())
-        dir = ".";
-    std::random_device rd;
-    std::filesystem::path tmp = dir / (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return fail(std::strerror(errno));
+    for (int hops = 0;; ++hops) {
+        std::filesystem::path name = path.filename();
+        if (name.empty() || name == "." || name == "..")
+            return EISDIR;
+        std::filesystem::path dir = path.parent_path();
+        char* real = ::realpath(dir.empty() ? "." : dir.c_str(), nullptr);
+        if (!real)
+            return errno;
+        path = std::filesystem::path(real) / name;
+        std::free(real);
+        if (::lstat(path.c_str(), &out.st) != 0) {
+            if (errno != ENOENT)
+                return errno;
+            out.path = path;
+            out.exists = false;
+            return 0;
+        }
+        if (!S_ISLNK(out.st.st_mode)) {
+            out.path = path;
+            out.exists = true;
+            return 0;
+        }
+        if (hops == kMaxLinkHops)
+            return ELOOP;
+        std::error_code ec;
+        std::filesystem::path link = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            return ec.value();
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+}
+
+// The old file's owner and group where the user may set them: a user may give a file only his own
+// groups, and only root another owner. What is not allowed is left as created.
+int KeepOwnerAndGroup(int fd, const struct stat& st)
+{
+    if (::fchown(fd, st.st_uid, st.st_gid) == 0)
+        return 0;
+    if (errno != EPERM)
+        return errno;
+    if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0 || errno == EPERM)
+        return 0;
+    return errno;
+}
+
+int WriteAll(int fd, const std::vector<uint8_t>& bytes)
+{
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail(why);
+            return errno;
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return fail(why);
+    return 0;
+}
+
+} // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error)
+{
+    auto fail = [&](int err) {
+        if (error)
+            *error = SystemErrorText(err);
+        return false;
+    };
+    SaveTarget target;
+    if (int err = ResolveSaveTarget(path, target))
+        return fail(err);
+    const std::filesystem::path dir = target.path.parent_path();
+
+    // An old file's copy starts private and then takes the old mode; a new file gets 0666 less the umask.
+    std::random_device rd;
+    std::filesystem::path tmp;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        tmp = dir / (target.path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return fail(errno);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string why = std::strerror(errno);
+    if (fd < 0)
+        return fail(EEXIST);
+
+    int err = 0;
+    if (target.exists) {
+        // Owner first: a change of owner clears the set-id bits that the mode then restores.
+        err = KeepOwnerAndGroup(fd, target.st);
+        if (!err && ::fchmod(fd, target.st.st_mode & 07777) != 0)
+            err = errno;
+    }
+    if (!err)
+        err = WriteAll(fd, bytes);
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && !err)
+        err = errno;
+    if (!err && ::rename(tmp.c_str(), target.path.c_str()) != 0)
+        err = errno;
+    if (err) {
         ::unlink(tmp.c_str());
-        return fail(why);
+        return fail(err);
+    }
+    // The new contents are in place; a folder that cannot be opened for reading (write-only) or synced
+    // does not undo the save.
+    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return true;
+}
+
+std::string SystemErrorText(int err)
+{
+    static locale_t untranslated = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    std::string text = std::strerror(err);
+    const char* codeset = ::nl_langinfo(CODESET);
+    if (std::strcmp(codeset, "UTF-8") != 0) {
+        std::string utf8;
+        iconv_t cd = ::iconv_open("UTF-8", codeset);
+        if (cd != reinterpret_cast<iconv_t>(-1)) {
+            std::string out(text.size() * 4 + 4, '\0');
+            char* in = text.data();
+            size_t inLeft = text.size();
+            char* o = out.data();
+            size_t outLeft = out.size();
+            if (::iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1) && inLeft == 0)
+                utf8.assign(out.data(), out.size() - outLeft);
+            ::iconv_close(cd);
+        }
+        text = utf8;
+    }
+    if (text.empty() || !cp932::IsValidUtf8(text) || !cp932::FromUtf8(text))
+        text = untranslated ? ::strerror_l(err, untranslated) : "error " + std::to_string(err);
+    return text;
+}
+
+std::string WithSystemReason(const std::string& cp932Message, const std::string& utf8Reason)
+{
+    if (utf8Reason.empty())
+        return cp932Message;
+    std::string text = cp932Message + "\n";
+    cp932::CLossyUtf8Converter().Append(utf8Reason, text);
+    return text;
 }

@@ -87,6 +87,17 @@ void SerializeArray(CArchive& ar, std::vector<T>& a)
 // String arrays: count, then each string with its length prefix.
 void SerializeArray(CArchive& ar, std::vector<std::string>& a);
 
-// Whole-file helpers. Reading refuses files too large to be one of ours; writing is atomic.
+// Whole-file helpers. Reading refuses files too large to be one of ours.
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* error = nullptr);
+// Writes a temporary file beside the target, syncs it, renames it over the target and syncs the folder,
+// so a failure leaves the old file whole. Only the contents change: an old file's mode, group (and owner,
+// where the user may set them) stay, and a path through symbolic links writes the file the last link
+// names and keeps the links. A new file gets 0666 less the umask. On failure error gets the system's
+// reason as UTF-8 text.
 bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+
+// The C library's text for an errno value as UTF-8, in the user's language when cp932 can hold it (our
+// screens are cp932), else untranslated.
+std::string SystemErrorText(int err);
+// A failed save's message: the program's cp932 text, then the system's reason on a second line.
+std::string WithSystemReason(const std::string& cp932Message, const std::string& utf8Reason);
