@@ -92,8 +92,9 @@ void CAddressBookModel::OnAddressFileSave()
     if (!path)
         return;
     m_doc.SaveUndoSnapshot();
-    if (!WriteAddressBookFile(*path, m_doc.m_groups, nullptr))
-        AfxMessageBox("ファイルオープン失敗"_cp932, MB_OK);
+    std::string error;
+    if (!WriteAddressBookFile(*path, m_doc.m_groups, &error))
+        AfxMessageBox(WithSystemReason("ファイルオープン失敗"_cp932, error), MB_OK);
 }
 
 void CAddressBookModel::OnAddressFileOpen()
@@ -143,6 +144,7 @@ void CAddressBookModel::OnCsvExport()
     auto path = m_ui.ChooseFile(AddressFileKind::CsvExport);
     if (!path)
         return;
-    if (!WriteTextFileAtomic(*path, text, nullptr))
-        AfxMessageBox("エラーが発生しました。"_cp932, MB_OK | MB_ICONEXCLAMATION);
+    std::string error;
+    if (!WriteTextFileAtomic(*path, text, &error))
+        AfxMessageBox(WithSystemReason("エラーが発生しました。"_cp932, error), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -128,7 +128,10 @@ bool CDocFramework::DoSave(const QString& path)
         return false;
     std::string error;
     if (!m_pDoc->WriteDocumentFile(ToFs(full), error)) {
-        AppMessageBox(QString::fromUtf8("ファイル %1 に保存できませんでした。").arg(full), MB_OK | MB_ICONEXCLAMATION);
+        QString text = QString::fromUtf8("ファイル %1 に保存できませんでした。").arg(full);
+        if (!error.empty())
+            text += u'\n' + QString::fromStdString(error);
+        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     m_pDoc->SetPathName(*cp932);

@@ -25,8 +25,9 @@ bool SaveTemplateFile(CPENWICKDoc& doc, const std::string& cp932Path)
     doc.SaveUndoSnapshot();
     CArchive ar;
     doc.m_template.Serialize(ar);
-    if (!WriteFileAtomic(FsPath(cp932Path), ar.Bytes())) {
-        AfxMessageBox(kOpenFailed);
+    std::string error;
+    if (!WriteFileAtomic(FsPath(cp932Path), ar.Bytes(), &error)) {
+        AfxMessageBox(WithSystemReason(kOpenFailed, error));
         return false;
     }
     doc.m_strTemplateName = TemplateTitleFromPath(cp932Path);

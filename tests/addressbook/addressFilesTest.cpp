@@ -1,6 +1,8 @@
 // The address-book file and the CSV export.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 
@@ -92,9 +94,11 @@ TEST_F(FilesTest, AFileThatCannotBeReadWholeChangesNothing)
     }
     EXPECT_EQ(fakes.messages.shown, std::vector<std::string>(3, "ファイルオープン失敗"_cp932));
 
-    ui.files = {File("no-such-dir/book.kxa")};
+    // A failed save is reported with the system's reason; a parent that is a file fails for root too.
+    ui.files = {File("short.kxa/book.kxa")};
     model.OnAddressFileSave();
-    EXPECT_EQ(fakes.messages.shown.size(), 4u); // a failed save is reported
+    ASSERT_EQ(fakes.messages.shown.size(), 4u);
+    EXPECT_EQ(fakes.messages.shown[3], std::string("ファイルオープン失敗\n"_cp932) + std::strerror(ENOTDIR));
 }
 
 TEST_F(FilesTest, CsvExportWritesTheListAsShown)
@@ -135,6 +139,6 @@ TEST_F(FilesTest, CsvExportWritesTheListAsShown)
 
     ui.files = {File("no-such-dir/list.csv")};
     model.OnCsvExport();
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"エラーが発生しました。"_cp932});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{std::string("エラーが発生しました。\n"_cp932) + std::strerror(ENOENT)});
     EXPECT_EQ(fakes.messages.types[0], MB_OK | MB_ICONEXCLAMATION);
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -131,7 +133,12 @@ TEST_F(DocFrameworkTest, AFailedSaveKeepsTheDocumentAsItWas)
         SCOPED_TRACE(name);
         fakes.messages.shown.clear();
         EXPECT_FALSE(framework.DoSave(Path(name)));
-        EXPECT_EQ(fakes.messages.shown.size(), 1u);
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        if (name[0] == 'n') { // a failed write gives the system's reason on a second line
+            QString message = QString::fromUtf8("ファイル %1 に保存できませんでした。\n%2")
+                                  .arg(Path(name), QString::fromLocal8Bit(std::strerror(ENOENT)));
+            EXPECT_EQ(fakes.messages.shown[0], J(message.toUtf8().constData()));
+        }
         EXPECT_TRUE(doc.IsModified());
         EXPECT_TRUE(doc.GetPathName().empty());
         EXPECT_TRUE(recent.Files().empty());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "editing/templateFiles.h"
 #include "platform/cp932Literal.h"
 #include "textFileFixture.h"
@@ -32,7 +35,7 @@ TEST_F(TemplateFiles, SaveWritesTheTemplateStreamAndNamesIt)
     EXPECT_EQ(bytes, ar.Bytes());
 
     EXPECT_FALSE(SaveTemplateFile(doc, Path("missing/x.kxt")));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"ファイルオープン失敗"_cp932});
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{std::string("ファイルオープン失敗\n"_cp932) + std::strerror(ENOENT)});
     EXPECT_EQ(doc.m_strTemplateName, "tag");
 }
 
