@@ -262,6 +262,39 @@ TEST_F(Layout, EqualSpacingOfLinesNeedsParallelLines)
     EXPECT_EQ(t.m_aptLineStart[g], (POINT{0, -105}));
 }
 
+TEST_F(Layout, EqualSpacingOfLinesStepsByARealNumberInSelectionOrder)
+{
+    // Four lines over 200: the step is 66.7, each place truncated toward zero.
+    struct Case {
+        const char* name;
+        bool horizontal;
+        std::vector<int> at;       // the lines' y (horizontal) or x, in selection order
+        std::vector<int> expected; // after the command
+    } cases[] = {
+        {"horizontal, top to bottom", true, {0, -190, -10, -200}, {0, -66, -133, -200}},
+        {"horizontal, bottom to top", true, {-200, -10, -190, 0}, {-200, -133, -66, 0}},
+        {"vertical, left to right", false, {0, 190, 10, 200}, {0, 66, 133, 200}},
+        {"vertical, right to left", false, {200, 10, 190, 0}, {200, 133, 66, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLabelSheetTemplate& t = doc.m_template;
+        t.m_aptLineStart.clear(), t.m_aptLineEnd.clear(), t.m_anLineWidth.clear(), t.m_aclrLine.clear();
+        doc.m_anSelLine.clear();
+        for (int v : c.at)
+            doc.m_anSelLine.push_back(c.horizontal ? AddLine({30, v}, {70, v}) : AddLine({v, -30}, {v, -70}));
+        doc.m_nToolMode = 6;
+        ASSERT_TRUE(layout::SpaceLinesEvenly(doc, nullptr));
+        for (size_t j = 0; j < c.at.size(); ++j) {
+            const POINT s = t.m_aptLineStart[j], e = t.m_aptLineEnd[j];
+            if (c.horizontal)
+                EXPECT_EQ((std::vector<int>{s.x, s.y, e.x, e.y}), (std::vector<int>{30, c.expected[j], 70, c.expected[j]})) << j;
+            else
+                EXPECT_EQ((std::vector<int>{s.x, s.y, e.x, e.y}), (std::vector<int>{c.expected[j], -30, c.expected[j], -70})) << j;
+        }
+    }
+}
+
 TEST_F(Layout, SplitTilesTheItemInRowOrderAndKeepsTheFirstPieceSelected)
 {
     doc.m_template.m_aclrSheetBack[0] = 0x123456;
