@@ -1,5 +1,7 @@
 #include "uikit/qtText.h"
 
+#include <QList>
+
 #include "platform/cp932.h"
 #include "platform/services.h"
 
@@ -12,9 +14,12 @@ int AppMessageBox(const QString& text, UINT type)
     // The program's own messages are all cp932-safe; a stray character is shown as '?' rather than lost.
     std::optional<std::string> s = ToCp932(text);
     if (!s) {
+        // By code point: a character beyond the BMP is two QChars, and neither half converts alone.
         QString safe;
-        for (QChar c : text)
-            safe += ToCp932(QString(c)) ? c : QChar(u'?');
+        for (char32_t c : text.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            safe += ToCp932(one) ? one : QStringLiteral("?");
+        }
         s = ToCp932(safe);
     }
     return AfxMessageBox(s.value_or(std::string()), type);
