@@ -118,13 +118,34 @@ TEST_F(ExchangeImport, SheetWithoutRegionsTakesThemAfterThePreviousSheet)
               (std::vector<std::string>{"x", "", "", "", "2-0"}));
 }
 
+// Single-sheet mode: the sheet takes as many texts as there are rectangles, and the rectangles are
+// ordered as the grid of rows and columns when they fill it.
 TEST_F(ExchangeImport, SingleSheetModeCutsToTheRectangles)
 {
-    MakePlacedDocument(doc, 1, 4);
-    doc.m_bAllSheets = 0;
-    WriteExchange({"1", "2", "3", "4", "5", "6"});
-    ASSERT_EQ(ImportExchangeFile(doc, file), ExchangeImportResult::imported);
-    EXPECT_EQ(doc.m_astrRegionText, (std::vector<std::string>{"1", "2", "3", "4"}));
+    struct Case {
+        const char* name;
+        int rows, cols;
+        std::vector<std::string> strings, texts;
+        std::vector<int> rectOrder; // indexes of the rectangles before the import
+    } cases[] = {
+        {"more texts than rectangles", 1, 1, {"1", "2", "3", "4", "5", "6"}, {"1", "2", "3", "4"}, {0}},
+        {"every slot of a 2 x 2 grid filled", 2, 2, {"1", "2", "3", "4"}, {"1", "2", "3", "4"}, {2, 0, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakePlacedDocument(doc, 1, 4);
+        doc.m_bAllSheets = 0;
+        doc.m_nLayoutRows = c.rows;
+        doc.m_nLayoutCols = c.cols;
+        const std::vector<RECT> rects = doc.m_arcRegion;
+        WriteExchange(c.strings);
+        ASSERT_EQ(ImportExchangeFile(doc, file), ExchangeImportResult::imported);
+        EXPECT_EQ(doc.m_astrRegionText, c.texts);
+        std::vector<RECT> order;
+        for (int i : c.rectOrder)
+            order.push_back(rects[static_cast<size_t>(i)]);
+        EXPECT_EQ(doc.m_arcRegion, order);
+    }
 }
 
 TEST_F(ExchangeImport, EmptyDocumentIsNotAsked)
