@@ -4,6 +4,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <cerrno>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +25,17 @@ bool SameUser(QLocalSocket* socket)
     if (fd < 0 || ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
         return false;
     return cred.uid == ::geteuid();
+}
+
+// A waiting sender is there while its end is open. The socket itself is asked too: a sender that has
+// closed is seen at once, before the event loop has passed that on.
+bool StillWaiting(const QPointer<QLocalSocket>& socket)
+{
+    if (!socket || socket->state() != QLocalSocket::ConnectedState)
+        return false;
+    char c;
+    ssize_t n = ::recv(static_cast<int>(socket->socketDescriptor()), &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
 }
 
 } // namespace
@@ -91,11 +103,19 @@ void CExchangeListener::OnReadyRead(QLocalSocket* socket)
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
     socket->setProperty(kCommandRead, true);
     QByteArray line = (nl < 0 ? buf : buf.left(nl)).trimmed();
-    if (line != QByteArray::number(kExchangeCommand)) {
+    const QByteArray command = QByteArray::number(kExchangeCommand);
+    const bool waits = line == command + ' ' + kExchangeWaitWord;
+    if (!waits && line != command) {
         Answer(socket, SendResult::refused);
         return;
     }
-    m_pending.emplace_back(socket);
+    if (waits) {
+        m_pending.push_back({socket, true});
+    } else {
+        // Nobody waits for this one's answer: the connection ends here, the command runs when the program is free.
+        m_pending.push_back({nullptr, false});
+        socket->disconnectFromServer();
+    }
     // Never inside this socket's handler: the command may open a question box.
     QTimer::singleShot(0, this, &CExchangeListener::RunPending);
 }
@@ -109,8 +129,8 @@ void CExchangeListener::Answer(QLocalSocket* socket, SendResult result)
 
 void CExchangeListener::RunPending()
 {
-    // A sender that has gone has told its user the texts were not taken: its command must not run.
-    while (!m_pending.empty() && (!m_pending.front() || m_pending.front()->state() != QLocalSocket::ConnectedState))
+    // A waiting sender that has gone has told its user the texts were not taken: its command must not run.
+    while (!m_pending.empty() && m_pending.front().waits && !StillWaiting(m_pending.front().sender))
         m_pending.pop_front();
     if (m_pending.empty())
         return;
@@ -118,11 +138,12 @@ void CExchangeListener::RunPending()
         m_retry->start();
         return;
     }
-    QPointer<QLocalSocket> socket = m_pending.front();
+    const PendingCommand command = m_pending.front();
     m_pending.pop_front();
-    SendResult result = m_onCommand ? m_onCommand(kExchangeCommand) : SendResult::refused;
-    if (socket && socket->state() == QLocalSocket::ConnectedState)
-        Answer(socket, result);
+    const SenderPresent present = [command] { return !command.waits || StillWaiting(command.sender); };
+    SendResult result = m_onCommand ? m_onCommand(kExchangeCommand, present) : SendResult::refused;
+    if (command.waits && StillWaiting(command.sender))
+        Answer(command.sender, result);
     if (!m_pending.empty())
         QTimer::singleShot(0, this, &CExchangeListener::RunPending);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Listens on the exchange socket and hands command 184 to the main window. Only the same user can
-// connect; only 184 is taken; while a modal dialog or the page build runs the command waits. The
-// sender hears whether the command was taken once it has run; a command whose sender has gone by
-// then is dropped.
+// connect; only 184 is taken; while a modal dialog or the page build runs the command waits. A sender
+// that waits hears whether the command took the texts once it has run, and is served only while it
+// waits: its command is dropped when it has gone before it runs, and the command asks again after its
+// question. A sender that does not wait is not answered; its command runs when the program is free.
 #include <QObject>
 #include <QPointer>
 #include <deque>
@@ -20,8 +21,11 @@ public:
     explicit CExchangeListener(QObject* parent = nullptr);
     ~CExchangeListener() override;
 
+    // Whether the sender of the running command still waits; always true for one that does not wait,
+    // whose exchange file stays its own.
+    using SenderPresent = std::function<bool()>;
     // Runs an accepted command and says whether it was taken.
-    std::function<SendResult(unsigned command)> m_onCommand;
+    std::function<SendResult(unsigned command, const SenderPresent& senderPresent)> m_onCommand;
     // True while the command must wait. By default: a modal window is open.
     std::function<bool()> m_isBusy;
 
@@ -39,6 +43,10 @@ private:
     QLocalServer* m_server;
     QTimer* m_retry;
     QString m_strPath;
-    // The senders of the commands that wait, oldest first.
-    std::deque<QPointer<QLocalSocket>> m_pending;
+    struct PendingCommand {
+        QPointer<QLocalSocket> sender; // null for a sender that does not wait
+        bool waits;
+    };
+    // The commands that wait to run, oldest first.
+    std::deque<PendingCommand> m_pending;
 };

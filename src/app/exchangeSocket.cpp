@@ -97,7 +97,7 @@ SendResult SendExchangeCommand(unsigned command, int connectTimeoutMs, int answe
     socket.connectToServer(path);
     if (!socket.waitForConnected(connectTimeoutMs))
         return SendResult::notRunning;
-    socket.write(QByteArray::number(command) + '\n');
+    socket.write(QByteArray::number(command) + ' ' + kExchangeWaitWord + '\n');
     if (!socket.waitForBytesWritten(connectTimeoutMs))
         return SendResult::notRunning;
     QByteArray answer;

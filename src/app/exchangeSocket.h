@@ -1,7 +1,9 @@
 #pragma once
 // How other programs reach the running program: a local socket that only the same user can open,
-// over which they send command 184 after writing the exchange file into the work directory. This file
-// uses QtCore and QtNetwork only, so the small sender program shares it.
+// over which they send command 184 after writing the exchange file into the work directory. The line
+// "184" alone is a sender that does not wait: its command runs when the program is free and nobody is
+// answered. "184 wait" is a sender that waits for the answer and is served only while it waits. This
+// file uses QtCore and QtNetwork only, so the small sender program shares it.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +13,8 @@
 
 constexpr unsigned kExchangeCommand = 184;
 inline constexpr const char* kExchangeFileName = "ORVTmp.dat";
+// Follows the command number when the sender waits for the answer.
+inline constexpr const char* kExchangeWaitWord = "wait";
 
 // The folder of the socket: $XDG_RUNTIME_DIR/penwick, or /tmp/penwick-<uid> without it. It must be a real
 // folder of this user that nobody else may enter; otherwise there is none. create makes it (mode 0700).
@@ -37,7 +41,7 @@ enum class SendResult {
 QByteArray ExchangeAnswerLine(SendResult result);
 SendResult ParseExchangeAnswer(const QByteArray& line);
 
-// Sends one command line ("184\n") and waits for the answer, which comes once the command has run:
+// Sends one command line ("184 wait\n") and waits for the answer, which comes once the command has run:
 // while the program shows a dialog the command waits, and so does the answer.
 SendResult SendExchangeCommand(unsigned command = kExchangeCommand, int connectTimeoutMs = 5000,
                                int answerTimeoutMs = 120000);

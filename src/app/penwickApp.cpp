@@ -108,7 +108,9 @@ bool CPENWICKApp::InitInstance(const QStringList& args, bool show)
     }
 
     m_pListener = std::make_unique<CExchangeListener>();
-    m_pListener->m_onCommand = [this](unsigned) { return OnExchangeCommand(); };
+    m_pListener->m_onCommand = [this](unsigned, const CExchangeListener::SenderPresent& senderPresent) {
+        return OnExchangeCommand(senderPresent);
+    };
     m_pListener->m_isBusy = [this] {
         return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
                m_pDoc->m_wndWait.IsVisible();
@@ -175,13 +177,13 @@ void CPENWICKApp::OnOpenRecentFile(int index)
     }
 }
 
-SendResult CPENWICKApp::OnExchangeCommand()
+SendResult CPENWICKApp::OnExchangeCommand(const std::function<bool()>& senderPresent)
 {
     // Only the data panel takes command 184; its answer goes back to the sender.
     auto* panel = dynamic_cast<CLabelDataEditView*>(m_pMainFrame->LeftPane());
     if (!panel)
         return SendResult::templateMode;
-    ExchangeImportResult result = panel->OnReceiveDatabaseData();
+    ExchangeImportResult result = panel->OnReceiveDatabaseData(senderPresent);
     m_pMainFrame->UpdateCommandUI();
     switch (result) {
     case ExchangeImportResult::imported:
@@ -192,6 +194,8 @@ SendResult CPENWICKApp::OnExchangeCommand()
         return SendResult::noDataSheet;
     case ExchangeImportResult::unreadable:
         return SendResult::unreadable;
+    case ExchangeImportResult::senderGone:
+        return SendResult::noAnswer; // nobody is left to hear it
     }
     return SendResult::refused;
 }

@@ -3,6 +3,7 @@
 // of the application (About, New, Open, the recent files, exit) and shutdown.
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/exchangeSocket.h"
@@ -38,8 +39,8 @@ public:
     void OnOpenRecentFile(int index);
     void OnAppExit();
     // Command 184 from another program: the data panel reads the exchange file; the answer says
-    // whether the texts were taken, or why not.
-    SendResult OnExchangeCommand();
+    // whether the texts were taken, or why not. senderPresent says whether the sender still waits.
+    SendResult OnExchangeCommand(const std::function<bool()>& senderPresent);
 
     static void RegisterCommands(CCommandTable& table);
 

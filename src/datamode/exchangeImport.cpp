@@ -102,7 +102,8 @@ void ReplaceSheetTexts(CPENWICKDoc& doc, int nSheet, const std::vector<std::stri
     doc.SetModifiedFlag();
 }
 
-ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem::path& file)
+ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem::path& file,
+                                        const std::function<bool()>& senderPresent)
 {
     const int sheet = doc.m_nCurSheet;
     if (sheet < 1 || sheet > static_cast<int>(doc.m_arcSheet.size())) {
@@ -111,6 +112,9 @@ ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem:
     }
     if (doc.GetTextRegionCount() > 0 && AfxMessageBox(kEraseQuestion, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return ExchangeImportResult::cancelled;
+
+    if (senderPresent && !senderPresent())
+        return ExchangeImportResult::senderGone;
 
     // Read first, so that a file that cannot be read leaves the document and the undo state alone.
     std::vector<std::string> strings;

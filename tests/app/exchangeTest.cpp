@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -35,6 +36,49 @@ void SpinFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Spins the event loop until done() holds or ms have passed; says whether it holds.
+template <class F> bool SpinUntil(F done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// A sender that does not wait, as other programs are: it sends the line and closes.
+void SendAndClose(const QByteArray& line)
+{
+    std::future<bool> f = std::async(std::launch::async, [line] {
+        QLocalSocket s;
+        s.connectToServer(ExchangeSocketPath(false));
+        if (!s.waitForConnected(2000))
+            return false;
+        s.write(line);
+        s.waitForBytesWritten(2000);
+        s.abort();
+        return true;
+    });
+    ASSERT_TRUE(Await(f));
+}
+
+QString SenderProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../penwick-send"); }
+
+// Runs penwick-send while the program answers on this thread; its exit code (-1: it did not finish).
+int FinishSender(QProcess& p)
+{
+    SpinUntil([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); });
+    SpinFor(50);
+    return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+int RunSender(QProcess& p, const QStringList& args)
+{
+    p.start(SenderProgram(), args);
+    if (!p.waitForStarted())
+        return -1;
+    return FinishSender(p);
+}
+
 // Sends a raw line from another thread; returns the answer.
 QByteArray SendLine(const QByteArray& line)
 {
@@ -57,8 +101,9 @@ class ExchangeTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        listener.m_onCommand = [this](unsigned id) {
+        listener.m_onCommand = [this](unsigned id, const CExchangeListener::SenderPresent& senderPresent) {
             received.push_back(id);
+            presentAtRun.push_back(senderPresent());
             return answer;
         };
         listener.m_isBusy = [this] { return busy; };
@@ -66,6 +111,7 @@ protected:
     }
     CExchangeListener listener;
     std::vector<unsigned> received;
+    std::vector<bool> presentAtRun; // what the command heard of its sender
     SendResult answer = SendResult::accepted; // what the command makes of the texts
     bool busy = false;
 };
@@ -77,15 +123,18 @@ TEST_F(ExchangeTest, OnlyCommand184IsAccepted)
         QByteArray answer;
     };
     const Case cases[] = {
-        {"184\n", "OK\n"},
+        {"184 wait\n", "OK\n"},
+        {"184\n", ""}, // a sender that does not wait hears nothing
         {"185\n", "NO\n"},
+        {"185 wait\n", "NO\n"},
         {"184 ; rm -rf /\n", "NO\n"},
+        {"184 wait now\n", "NO\n"},
         {QByteArray(100, '1'), "NO\n"}, // a line longer than any command
     };
     for (const Case& c : cases)
         EXPECT_EQ(SendLine(c.line), c.answer) << c.line.constData();
     SpinFor(50);
-    EXPECT_EQ(received, std::vector<unsigned>{184});
+    EXPECT_EQ(received, (std::vector<unsigned>{184, 184}));
 }
 
 TEST_F(ExchangeTest, TheAnswerSaysWhetherTheCommandTookTheTexts)
@@ -103,7 +152,7 @@ TEST_F(ExchangeTest, TheAnswerSaysWhetherTheCommandTookTheTexts)
     };
     for (const Case& c : cases) {
         answer = c.result;
-        EXPECT_EQ(SendLine("184\n"), c.answer);
+        EXPECT_EQ(SendLine("184 wait\n"), c.answer);
         EXPECT_EQ(ParseExchangeAnswer(c.answer), c.result);
     }
     EXPECT_EQ(received.size(), std::size(cases));
@@ -118,7 +167,7 @@ TEST_F(ExchangeTest, TheCommandAndItsAnswerWaitWhileTheProgramIsBusy)
         s.connectToServer(ExchangeSocketPath(false));
         if (!s.waitForConnected(2000))
             return QByteArray("no connection");
-        s.write("184\n");
+        s.write("184 wait\n");
         s.waitForBytesWritten(2000);
         QByteArray answer;
         while (!answer.contains('\n') && s.waitForReadyRead(5000))
@@ -146,6 +195,47 @@ TEST_F(ExchangeTest, ACommandWhoseSenderHasGoneIsDropped)
     EXPECT_EQ(listener.Pending(), 0);
 }
 
+// The user may answer the question in the same moment the sender gives up: the command sees it gone
+// before the event loop has told the socket, and nobody is answered.
+TEST_F(ExchangeTest, ASenderThatLeavesWhileItsCommandRunsIsSeenGoneAtOnce)
+{
+    std::promise<void> leave;
+    std::future<QByteArray> sender = std::async(std::launch::async, [left = leave.get_future()] {
+        QLocalSocket s;
+        s.connectToServer(ExchangeSocketPath(false));
+        if (!s.waitForConnected(2000))
+            return QByteArray("no connection");
+        s.write("184 wait\n");
+        s.waitForBytesWritten(2000);
+        left.wait();
+        s.abort();
+        return QByteArray();
+    });
+    std::vector<bool> seen;
+    listener.m_onCommand = [&](unsigned, const CExchangeListener::SenderPresent& senderPresent) {
+        seen.push_back(senderPresent());
+        leave.set_value();
+        sender.wait();
+        seen.push_back(senderPresent());
+        return SendResult::accepted;
+    };
+    ASSERT_TRUE(SpinUntil([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ExchangeTest, ACommandWhoseSenderDoesNotWaitRunsWhenTheProgramIsFree)
+{
+    busy = true;
+    SendAndClose("184\n");
+    SpinFor(300);
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(listener.Pending(), 1);
+    busy = false;
+    EXPECT_TRUE(SpinUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<unsigned>{184});
+    EXPECT_EQ(presentAtRun, std::vector<bool>{true}) << "its file stays its own";
+}
+
 TEST_F(ExchangeTest, OnlyTheUserCanReachTheSocket)
 {
     std::optional<std::filesystem::path> dir = ExchangeSocketDir(false);
@@ -157,29 +247,21 @@ TEST_F(ExchangeTest, OnlyTheUserCanReachTheSocket)
     // A second program does not take the socket away from the running one.
     CExchangeListener second;
     EXPECT_FALSE(second.Start());
-    EXPECT_EQ(SendLine("184\n"), "OK\n");
+    EXPECT_EQ(SendLine("184 wait\n"), "OK\n");
 }
 
 TEST_F(ExchangeTest, TheSenderProgramWritesTheFileThenSendsTheCommand)
 {
-    QString sender = QCoreApplication::applicationDirPath() + QStringLiteral("/../penwick-send");
-    if (!QFileInfo::exists(sender))
+    if (!QFileInfo::exists(SenderProgram()))
         GTEST_SKIP() << "penwick-send is not built";
     std::filesystem::path file = WorkDir() / kExchangeFileName;
     std::filesystem::remove(file);
 
     QProcess p;
-    p.start(sender, {QString::fromUtf8("山田 太郎"), QStringLiteral("Tokyo"), QString()});
-    ASSERT_TRUE(p.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    while (p.state() != QProcess::NotRunning && t.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        p.waitForFinished(10);
-    }
-    SpinFor(50);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    EXPECT_EQ(RunSender(p, {QString::fromUtf8("山田 太郎"), QStringLiteral("Tokyo"), QString()}), 0)
+        << p.readAllStandardError().constData();
     EXPECT_EQ(received, std::vector<unsigned>{184});
+    EXPECT_EQ(presentAtRun, std::vector<bool>{true});
 
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadFileBytes(file, bytes));
@@ -192,14 +274,7 @@ TEST_F(ExchangeTest, TheSenderProgramWritesTheFileThenSendsTheCommand)
     // Texts the program does not take: the sender says why, fails and leaves no file behind.
     answer = SendResult::templateMode;
     QProcess refused;
-    refused.start(sender, {QStringLiteral("x")});
-    ASSERT_TRUE(refused.waitForStarted());
-    t.restart();
-    while (refused.state() != QProcess::NotRunning && t.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        refused.waitForFinished(10);
-    }
-    EXPECT_EQ(refused.exitCode(), 1);
+    EXPECT_EQ(RunSender(refused, {QStringLiteral("x")}), 1);
     EXPECT_EQ(refused.readAllStandardError().toStdString(),
               "penwick-send: the texts were not taken: PENWICK is in template mode; switch to data mode and send again\n");
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -207,7 +282,7 @@ TEST_F(ExchangeTest, TheSenderProgramWritesTheFileThenSendsTheCommand)
     // Text that cp932 cannot hold is refused before anything is written or sent.
     std::filesystem::remove(file);
     QProcess bad;
-    bad.start(sender, {QString::fromUtf8("😀")});
+    bad.start(SenderProgram(), {QString::fromUtf8("😀")});
     bad.waitForFinished(5000);
     EXPECT_EQ(bad.exitCode(), 2);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -326,6 +401,70 @@ TEST_F(ExchangeImportTest, TheSenderHearsWhyTheTextsWereNotTaken)
     SendCommand(SendResult::noDataSheet);
     EXPECT_EQ(fakes.messages.shown.back(), J("データベースのデータを受信できません。"));
     std::filesystem::remove(file);
+}
+
+// Sender A waits at the question, gives up and removes its file; sender B writes its own file and
+// sends. OK to A's question must not take B's texts: B's own command takes them and B hears so.
+TEST_F(ExchangeImportTest, ASenderThatGivesUpAtTheQuestionTakesNoTexts)
+{
+    if (!QFileInfo::exists(SenderProgram()))
+        GTEST_SKIP() << "penwick-send is not built";
+    ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"A"}));
+    std::promise<void> giveUp;
+    std::future<void> a = std::async(std::launch::async, [gaveUp = giveUp.get_future()] {
+        QLocalSocket s;
+        s.connectToServer(ExchangeSocketPath(false));
+        if (!s.waitForConnected(2000))
+            return;
+        s.write("184 wait\n");
+        s.waitForBytesWritten(2000);
+        gaveUp.wait();
+        s.abort();
+    });
+    QProcess b;
+    int questions = 0;
+    struct Reset {
+        FakeMessages& m;
+        ~Reset() { m.whileShown = nullptr; }
+    } reset{fakes.messages};
+    fakes.messages.whileShown = [&](const std::string&) {
+        if (++questions > 1)
+            return;
+        // The question is modal, as the real box is.
+        QDialog box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        giveUp.set_value();
+        a.wait();
+        std::filesystem::remove(file);
+        b.start(SenderProgram(), {QStringLiteral("B1"), QStringLiteral("B2")});
+        EXPECT_TRUE(SpinUntil([&] { return app.Listener()->Pending() == 1; })) << "B's command waits";
+        box.close();
+    };
+    ASSERT_TRUE(SpinUntil([&] { return questions > 0; }));
+
+    EXPECT_EQ(FinishSender(b), 0) << b.readAllStandardError().constData();
+    EXPECT_EQ(SheetTexts(2), (std::vector<std::string>{"B1", "B2", "", ""}));
+    const std::string question = J("現在のシートの文字列は消去されますがよろしいですか？");
+    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{question, question})) << "A's command stopped quietly";
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(ExchangeImportTest, ASenderThatDoesNotWaitIsServedOnceTheModalDialogCloses)
+{
+    ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"P"}));
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    SendAndClose("184\n");
+    SpinFor(300);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(SheetTexts(2), (std::vector<std::string>{"old4", "old5", "old6", "old7"}));
+
+    dialog.reset();
+    EXPECT_TRUE(SpinUntil([&] { return !std::filesystem::exists(file); }));
+    EXPECT_EQ(fakes.messages.shown.size(), 1u) << "the question";
+    EXPECT_EQ(SheetTexts(2), (std::vector<std::string>{"P", "", "", ""}));
 }
 
 } // namespace

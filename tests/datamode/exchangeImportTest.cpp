@@ -170,6 +170,7 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
         int answer;
         ExchangeImportResult result;
         const char* lastMessage;
+        bool senderStays = true; // the sender, asked once the question is answered
     } cases[] = {
         {"no file", 1, std::nullopt, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
         {"truncated", 1, truncated, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
@@ -178,6 +179,8 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
         {"cancelled", 1, good, IDCANCEL, ExchangeImportResult::cancelled, "現在のシートの文字列は消去されますがよろしいですか？"_cp932},
         {"sheet 0", 0, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"_cp932},
         {"sheet past the last", 4, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"_cp932},
+        // Its file may be another sender's by now.
+        {"sender gone at the question", 1, good, IDOK, ExchangeImportResult::senderGone, "現在のシートの文字列は消去されますがよろしいですか？"_cp932, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,12 +193,19 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
         auto before = doc.m_astrRegionText;
         fakes.messages.shown.clear();
         fakes.messages.answers = {c.answer};
+        bool asked = false;
+        const auto senderPresent = [&] {
+            asked = true;
+            EXPECT_EQ(fakes.messages.shown.size(), 1u) << "asked after the question";
+            return c.senderStays;
+        };
 
-        EXPECT_EQ(ImportExchangeFile(doc, file), c.result);
+        EXPECT_EQ(ImportExchangeFile(doc, file, senderPresent), c.result);
+        EXPECT_EQ(asked, c.result != ExchangeImportResult::cancelled && c.result != ExchangeImportResult::noDataSheet);
 
         ASSERT_FALSE(fakes.messages.shown.empty());
         EXPECT_EQ(fakes.messages.shown.back(), std::string(c.lastMessage));
-        if (c.result != ExchangeImportResult::cancelled) {
+        if (c.result != ExchangeImportResult::cancelled && c.result != ExchangeImportResult::senderGone) {
             EXPECT_EQ(fakes.messages.types.back(), MB_OK);
         }
         EXPECT_EQ(doc.m_astrRegionText, before);

@@ -23,6 +23,8 @@ int FakeMessages::MessageBox(const std::string& text, UINT type)
 {
     shown.push_back(text);
     types.push_back(type);
+    if (whileShown)
+        whileShown(text);
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();

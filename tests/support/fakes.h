@@ -1,6 +1,7 @@
 #pragma once
 // Deterministic stand-ins for the services the core asks of the screen layers.
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     std::vector<std::string> shown;   // cp932 texts in order
     std::vector<UINT> types;
     std::deque<int> answers;          // next answers; empty: the first button
+    // Runs while a box is shown, before it answers: what happens meanwhile in the rest of the desktop.
+    std::function<void(const std::string& text)> whileShown;
 };
 
 class FakeClock : public IClock {

@@ -315,9 +315,9 @@ void CLabelDataEditView::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
-ExchangeImportResult CLabelDataEditView::OnReceiveDatabaseData()
+ExchangeImportResult CLabelDataEditView::OnReceiveDatabaseData(const std::function<bool()>& senderPresent)
 {
-    ExchangeImportResult result = ImportExchangeFile(*m_pDoc, ExchangeFilePath(*m_pDoc));
+    ExchangeImportResult result = ImportExchangeFile(*m_pDoc, ExchangeFilePath(*m_pDoc), senderPresent);
     if (result != ExchangeImportResult::imported)
         return result;
     m_pDoc->UpdateAllViews(this);

@@ -46,7 +46,8 @@ public:
     void OnInitialUpdate();
 
     // Command 184: the exchange file of the work directory replaces the current sheet's texts.
-    ExchangeImportResult OnReceiveDatabaseData();
+    // senderPresent: whether the program that sent it still waits (see ImportExchangeFile).
+    ExchangeImportResult OnReceiveDatabaseData(const std::function<bool()>& senderPresent = {});
     void OnExchangeCommand() { OnReceiveDatabaseData(); }
 
     void OnChangeItemText();
