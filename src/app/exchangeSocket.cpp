@@ -67,6 +67,7 @@ const AnswerWord kAnswers[] = {
     {SendResult::accepted, "OK"},           {SendResult::refused, "NO"},
     {SendResult::templateMode, "NO template"}, {SendResult::noDataSheet, "NO sheet"},
     {SendResult::cancelled, "NO cancelled"}, {SendResult::unreadable, "NO unreadable"},
+    {SendResult::noRegion, "NO region"},
 };
 
 } // namespace

@@ -34,6 +34,7 @@ enum class SendResult {
     noDataSheet,  // the current sheet is no data sheet
     cancelled,    // the user kept the sheet's texts
     unreadable,   // the program could not read the exchange file
+    noRegion,     // the current sheet has no text region that would keep a text
     noAnswer,     // the program did not answer in time
     notRunning,
 };

@@ -194,6 +194,8 @@ SendResult CPENWICKApp::OnExchangeCommand(const std::function<bool()>& senderPre
         return SendResult::noDataSheet;
     case ExchangeImportResult::unreadable:
         return SendResult::unreadable;
+    case ExchangeImportResult::noRegion:
+        return SendResult::noRegion;
     case ExchangeImportResult::senderGone:
         return SendResult::noAnswer; // nobody is left to hear it
     }

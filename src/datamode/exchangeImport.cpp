@@ -117,10 +117,16 @@ ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem:
         return ExchangeImportResult::senderGone;
 
     // Read first, so that a file that cannot be read leaves the document and the undo state alone.
+    // One string is kept even without room: it tells texts that would all be dropped from an empty array.
+    const size_t capacity = SheetRegionCapacity(doc, sheet);
     std::vector<std::string> strings;
-    if (!ReadExchangeStrings(file, strings, SheetRegionCapacity(doc, sheet))) {
+    if (!ReadExchangeStrings(file, strings, std::max<size_t>(capacity, 1))) {
         AfxMessageBox(kCannotReceive, MB_OK);
         return ExchangeImportResult::unreadable;
+    }
+    if (capacity == 0 && !strings.empty()) {
+        AfxMessageBox(kCannotReceive, MB_OK);
+        return ExchangeImportResult::noRegion;
     }
     doc.SaveUndoSnapshot();
     ReplaceSheetTexts(doc, sheet, strings);

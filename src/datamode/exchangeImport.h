@@ -26,12 +26,12 @@ size_t SheetRegionCapacity(const CPENWICKDoc& doc, int nSheet);
 // single-sheet grid). Clears the selection.
 void ReplaceSheetTexts(CPENWICKDoc& doc, int nSheet, const std::vector<std::string>& strings);
 
-enum class ExchangeImportResult { imported, cancelled, noDataSheet, unreadable, senderGone };
+enum class ExchangeImportResult { imported, cancelled, noDataSheet, unreadable, noRegion, senderGone };
 
 // The whole command on the current sheet: asks before texts are erased, reads the file, takes the
-// undo snapshot, replaces the texts and deletes the file. A current sheet that is no data sheet or a
-// file that cannot be read whole is reported and changes nothing: no snapshot, the file stays.
-// senderPresent, when given, is asked once the question is answered: a sender that has gone meanwhile
-// no longer owns the file, so nothing is read or changed.
+// undo snapshot, replaces the texts and deletes the file. A current sheet that is no data sheet, a
+// file that cannot be read whole, or texts on a sheet that keeps no region are reported and change
+// nothing: no snapshot, the file stays. senderPresent, when given, is asked once the question is
+// answered: a sender that has gone meanwhile no longer owns the file, so nothing is read or changed.
 ExchangeImportResult ImportExchangeFile(CPENWICKDoc& doc, const std::filesystem::path& file,
                                         const std::function<bool()>& senderPresent = {});

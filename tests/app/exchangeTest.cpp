@@ -149,6 +149,7 @@ TEST_F(ExchangeTest, TheAnswerSaysWhetherTheCommandTookTheTexts)
         {SendResult::noDataSheet, "NO sheet\n"},
         {SendResult::cancelled, "NO cancelled\n"},
         {SendResult::unreadable, "NO unreadable\n"},
+        {SendResult::noRegion, "NO region\n"},
     };
     for (const Case& c : cases) {
         answer = c.result;
@@ -292,6 +293,7 @@ TEST_F(ExchangeTest, TheSenderProgramWritesTheFileThenSendsTheCommand)
 
 // ---- the whole way: socket, main window, data panel, document ----
 
+#include "app/docFramework.h"
 #include "appFixture.h"
 #include "uikit/commandIds.h"
 
@@ -465,6 +467,28 @@ TEST_F(ExchangeImportTest, ASenderThatDoesNotWaitIsServedOnceTheModalDialogClose
     EXPECT_TRUE(SpinUntil([&] { return !std::filesystem::exists(file); }));
     EXPECT_EQ(fakes.messages.shown.size(), 1u) << "the question";
     EXPECT_EQ(SheetTexts(2), (std::vector<std::string>{"P", "", "", ""}));
+}
+
+// A new document in data mode has a sheet but no text region: no text would stay, so none is taken.
+TEST_F(ExchangeImportTest, ASheetWithNoTextRegionTakesNoTexts)
+{
+    if (!QFileInfo::exists(SenderProgram()))
+        GTEST_SKIP() << "penwick-send is not built";
+    app.Framework()->NewDocument();
+    ASSERT_GE(Doc().m_arcSheet.size(), 1u);
+    ASSERT_EQ(Doc().GetTextRegionCount(), 0);
+    Doc().SetModifiedFlag(false);
+    fakes.messages.shown.clear();
+
+    QProcess p;
+    EXPECT_EQ(RunSender(p, {QStringLiteral("x")}), 1);
+    EXPECT_EQ(p.readAllStandardError().toStdString(),
+              "penwick-send: the texts were not taken: the current sheet in PENWICK has no text region to put them on\n");
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("データベースのデータを受信できません。")});
+    EXPECT_EQ(Doc().GetTextRegionCount(), 0);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_bCanUndo, 0);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the sender took its file back";
 }
 
 } // namespace

@@ -148,13 +148,25 @@ TEST_F(ExchangeImport, SingleSheetModeCutsToTheRectangles)
     }
 }
 
+// A document without regions is not asked. Its sheets have no slots, so texts would all be dropped:
+// they are refused and nothing changes; an empty array is taken.
 TEST_F(ExchangeImport, EmptyDocumentIsNotAsked)
 {
     MakePlacedDocument(doc, 2, 0);
+    doc.m_bCanUndo = 0;
     WriteExchange({"a"});
+    EXPECT_EQ(ImportExchangeFile(doc, file), ExchangeImportResult::noRegion);
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"データベースのデータを受信できません。"_cp932});
+    EXPECT_EQ(doc.GetTextRegionCount(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_bCanUndo, 0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    fakes.messages.shown.clear();
+    WriteExchange({});
     EXPECT_EQ(ImportExchangeFile(doc, file), ExchangeImportResult::imported);
     EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(doc.GetTextRegionCount(), 0) << "a sheet without slots keeps no region";
+    EXPECT_EQ(doc.GetTextRegionCount(), 0);
 }
 
 // Every refusal leaves the document, the undo state and the file as they were.

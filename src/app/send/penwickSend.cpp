@@ -39,6 +39,8 @@ const char* Reason(SendResult result)
         return "the sheet's texts were kept at the question in PENWICK";
     case SendResult::unreadable:
         return "PENWICK could not read the exchange file";
+    case SendResult::noRegion:
+        return "the current sheet in PENWICK has no text region to put them on";
     case SendResult::noAnswer:
         return "PENWICK did not answer in time (a dialog may be open there)";
     case SendResult::notRunning:
