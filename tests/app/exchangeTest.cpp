@@ -46,21 +46,55 @@ template <class F> bool SpinUntil(F done, int ms = 5000)
     return done();
 }
 
+// A sender on its own thread: it sends a line, then reads the answer until it has a whole line, the
+// program closes the connection, or it is told to leave, which closes its end at once.
+class RawSender {
+public:
+    explicit RawSender(const QByteArray& line)
+    {
+        m_answer = std::async(std::launch::async, [line, left = m_leave.get_future()] {
+            QLocalSocket s;
+            s.connectToServer(ExchangeSocketPath(false));
+            if (!s.waitForConnected(2000))
+                return QByteArray("no connection");
+            s.write(line);
+            s.waitForBytesWritten(2000);
+            QByteArray answer;
+            while (!answer.contains('\n') && left.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+                if (s.waitForReadyRead(10))
+                    answer += s.readAll();
+                else if (s.state() != QLocalSocket::ConnectedState)
+                    break;
+            }
+            s.abort();
+            return answer;
+        });
+    }
+    ~RawSender()
+    {
+        if (!m_left)
+            m_leave.set_value();
+    }
+    // Gives up; returns once its end is closed. Runs no event loop: the program is not told yet.
+    void Leave()
+    {
+        m_left = true;
+        m_leave.set_value();
+        m_answer.wait();
+    }
+    // The answer, while the program answers on this thread.
+    QByteArray Answer() { return Await(m_answer); }
+
+private:
+    std::promise<void> m_leave;
+    bool m_left = false;
+    std::future<QByteArray> m_answer;
+};
+
+QByteArray SendLine(const QByteArray& line) { return RawSender(line).Answer(); }
+
 // A sender that does not wait, as other programs are: it sends the line and closes.
-void SendAndClose(const QByteArray& line)
-{
-    std::future<bool> f = std::async(std::launch::async, [line] {
-        QLocalSocket s;
-        s.connectToServer(ExchangeSocketPath(false));
-        if (!s.waitForConnected(2000))
-            return false;
-        s.write(line);
-        s.waitForBytesWritten(2000);
-        s.abort();
-        return true;
-    });
-    ASSERT_TRUE(Await(f));
-}
+void SendAndClose(const QByteArray& line) { RawSender(line).Leave(); }
 
 QString SenderProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../penwick-send"); }
 
@@ -77,24 +111,6 @@ int RunSender(QProcess& p, const QStringList& args)
     if (!p.waitForStarted())
         return -1;
     return FinishSender(p);
-}
-
-// Sends a raw line from another thread; returns the answer.
-QByteArray SendLine(const QByteArray& line)
-{
-    std::future<QByteArray> f = std::async(std::launch::async, [line] {
-        QLocalSocket s;
-        s.connectToServer(ExchangeSocketPath(false));
-        if (!s.waitForConnected(2000))
-            return QByteArray("no connection");
-        s.write(line);
-        s.waitForBytesWritten(2000);
-        QByteArray answer;
-        while (s.waitForReadyRead(2000))
-            answer += s.readAll();
-        return answer;
-    });
-    return Await(f);
 }
 
 class ExchangeTest : public testing::Test {
@@ -163,23 +179,12 @@ TEST_F(ExchangeTest, TheAnswerSaysWhetherTheCommandTookTheTexts)
 TEST_F(ExchangeTest, TheCommandAndItsAnswerWaitWhileTheProgramIsBusy)
 {
     busy = true;
-    std::future<QByteArray> f = std::async(std::launch::async, [] {
-        QLocalSocket s;
-        s.connectToServer(ExchangeSocketPath(false));
-        if (!s.waitForConnected(2000))
-            return QByteArray("no connection");
-        s.write("184 wait\n");
-        s.waitForBytesWritten(2000);
-        QByteArray answer;
-        while (!answer.contains('\n') && s.waitForReadyRead(5000))
-            answer += s.readAll();
-        return answer;
-    });
+    RawSender sender("184 wait\n");
     SpinFor(300);
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(listener.Pending(), 1);
     busy = false;
-    EXPECT_EQ(Await(f), "OK\n");
+    EXPECT_EQ(sender.Answer(), "OK\n");
     EXPECT_EQ(received, std::vector<unsigned>{184});
     EXPECT_EQ(listener.Pending(), 0);
 }
@@ -200,23 +205,11 @@ TEST_F(ExchangeTest, ACommandWhoseSenderHasGoneIsDropped)
 // before the event loop has told the socket, and nobody is answered.
 TEST_F(ExchangeTest, ASenderThatLeavesWhileItsCommandRunsIsSeenGoneAtOnce)
 {
-    std::promise<void> leave;
-    std::future<QByteArray> sender = std::async(std::launch::async, [left = leave.get_future()] {
-        QLocalSocket s;
-        s.connectToServer(ExchangeSocketPath(false));
-        if (!s.waitForConnected(2000))
-            return QByteArray("no connection");
-        s.write("184 wait\n");
-        s.waitForBytesWritten(2000);
-        left.wait();
-        s.abort();
-        return QByteArray();
-    });
+    RawSender sender("184 wait\n");
     std::vector<bool> seen;
     listener.m_onCommand = [&](unsigned, const CExchangeListener::SenderPresent& senderPresent) {
         seen.push_back(senderPresent());
-        leave.set_value();
-        sender.wait();
+        sender.Leave();
         seen.push_back(senderPresent());
         return SendResult::accepted;
     };
@@ -412,17 +405,7 @@ TEST_F(ExchangeImportTest, ASenderThatGivesUpAtTheQuestionTakesNoTexts)
     if (!QFileInfo::exists(SenderProgram()))
         GTEST_SKIP() << "penwick-send is not built";
     ASSERT_TRUE(WriteExchangeFile(WorkDir(), {"A"}));
-    std::promise<void> giveUp;
-    std::future<void> a = std::async(std::launch::async, [gaveUp = giveUp.get_future()] {
-        QLocalSocket s;
-        s.connectToServer(ExchangeSocketPath(false));
-        if (!s.waitForConnected(2000))
-            return;
-        s.write("184 wait\n");
-        s.waitForBytesWritten(2000);
-        gaveUp.wait();
-        s.abort();
-    });
+    RawSender a("184 wait\n");
     QProcess b;
     int questions = 0;
     struct Reset {
@@ -436,8 +419,7 @@ TEST_F(ExchangeImportTest, ASenderThatGivesUpAtTheQuestionTakesNoTexts)
         QDialog box;
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
-        giveUp.set_value();
-        a.wait();
+        a.Leave();
         std::filesystem::remove(file);
         b.start(SenderProgram(), {QStringLiteral("B1"), QStringLiteral("B2")});
         EXPECT_TRUE(SpinUntil([&] { return app.Listener()->Pending() == 1; })) << "B's command waits";
