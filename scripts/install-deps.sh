@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need; does nothing when all are there.
+# Installs the Debian packages the build, the program and the tests need, and any named as arguments;
+# does nothing when all are there.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,7 @@ PACKAGES=(
   skkdic-extra
   xvfb xauth poppler-utils
   shared-mime-info desktop-file-utils
+  "$@"
 )
 
 missing=()
