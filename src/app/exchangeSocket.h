@@ -3,7 +3,8 @@
 // over which they send command 184 after writing the exchange file into the work directory. The line
 // "184" alone is a sender that does not wait: its command runs when the program is free and nobody is
 // answered. "184 wait" is a sender that waits for the answer and is served only while it waits. This
-// file uses QtCore and QtNetwork only, so the small sender program shares it.
+// file uses QtCore and QtNetwork only, so the small sender program shares it; the command number and the
+// file name are the ones the program itself uses.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +12,10 @@
 
 #include <QString>
 
-constexpr unsigned kExchangeCommand = 184;
-inline constexpr const char* kExchangeFileName = "ORVTmp.dat";
+#include "datamode/exchangeImport.h"
+#include "uikit/commandIds.h"
+
+constexpr unsigned kExchangeCommand = ID_RECEIVE_DATABASE_DATA;
 // Follows the command number when the sender waits for the answer.
 inline constexpr const char* kExchangeWaitWord = "wait";
 

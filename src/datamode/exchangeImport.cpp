@@ -11,7 +11,6 @@
 
 namespace {
 
-const char* const kExchangeFileName = "ORVTmp.dat";
 const char* const kEraseQuestion = "現在のシートの文字列は消去されますがよろしいですか？"_cp932;
 const char* const kCannotReceive = "データベースのデータを受信できません。"_cp932;
 

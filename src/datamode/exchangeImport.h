@@ -9,6 +9,9 @@
 
 class CPENWICKDoc;
 
+// Its name in the work directory; other programs write it under this name.
+inline constexpr const char* kExchangeFileName = "ORVTmp.dat";
+
 // The exchange file of the document's work directory (the program's work directory when unset).
 std::filesystem::path ExchangeFilePath(const CPENWICKDoc& doc);
 
