@@ -69,8 +69,7 @@ std::optional<CCsvLines> ReadCsvLines(std::string_view bytes)
     if (utf8)
         bytes.remove_prefix(kBom.size());
     else
-        utf8 = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
-               cp932::IsValidUtf8(bytes);
+        utf8 = cp932::IsUtf8JapaneseText(bytes);
 
     CCsvLines lines;
     lines.Reserve(bytes.size(), count);

@@ -37,9 +37,9 @@ private:
 };
 
 // The lines of a text file: LF or CR LF ends a line, a last line without one counts. A file that begins
-// with the UTF-8 byte-order mark, or is UTF-8 throughout and holds a byte of 0x80 or above, loses the
-// mark and is converted to cp932; any other file is taken byte for byte. Nothing for a file of more
-// than kMaxCsvLines lines or of 2 GB and more.
+// with the UTF-8 byte-order mark loses the mark and is converted to cp932, and so is one that is plainly
+// UTF-8 Japanese text (cp932::IsUtf8JapaneseText); any other file is taken byte for byte. Nothing for a
+// file of more than kMaxCsvLines lines or of 2 GB and more.
 std::optional<CCsvLines> ReadCsvLines(std::string_view bytes);
 
 // The fields of one line, one after the other, with the import's own quote rules (no escapes, a quote

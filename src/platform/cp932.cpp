@@ -193,6 +193,51 @@ size_t Utf8CharLength(std::string_view s)
 
 const char kGeta[] = "\x81\xAC"; // 〓
 
+// Code point of the well-formed character of n bytes at the start of s.
+char32_t Utf8CodePoint(std::string_view s, size_t n)
+{
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = static_cast<unsigned char>(s[0]) & kLeadBits[n];
+    for (size_t i = 1; i < n; ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return cp;
+}
+
+// The blocks above U+07FF that Japanese text draws on, in order.
+struct CodeRange {
+    char32_t first, last;
+};
+constexpr CodeRange kJapaneseRanges[] = {
+    {0x2000, 0x206F},   // general punctuation
+    {0x20A0, 0x20CF},   // currency symbols
+    {0x2100, 0x23FF},   // letterlike symbols, number forms, arrows, mathematical operators, technical
+    {0x2460, 0x27BF},   // enclosed alphanumerics, box drawing, shapes, symbols, dingbats
+    {0x2E80, 0x2FFF},   // CJK and Kangxi radicals
+    {0x3000, 0x30FF},   // CJK symbols and punctuation, hiragana, katakana
+    {0x3190, 0x319F},   // kanbun
+    {0x31C0, 0x4DBF},   // strokes, katakana extensions, enclosed CJK, CJK compatibility, extension A
+    {0x4E00, 0x9FFF},   // CJK ideographs
+    {0xF900, 0xFAFF},   // compatibility ideographs
+    {0xFE00, 0xFE0F},   // variation selectors
+    {0xFE30, 0xFE4F},   // CJK compatibility forms
+    {0xFF00, 0xFFEF},   // full- and half-width forms
+    {0x1AFF0, 0x1B16F}, // kana supplements
+    {0x1F000, 0x1FAFF}, // emoji and other symbols
+    {0x20000, 0x3FFFF}, // ideograph extensions
+    {0xE0100, 0xE01EF}, // ideographic variation selectors
+};
+
+bool IsJapaneseTextCodePoint(char32_t cp)
+{
+    for (const CodeRange& r : kJapaneseRanges) {
+        if (cp < r.first)
+            return false;
+        if (cp <= r.last)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view text)
@@ -204,6 +249,27 @@ bool IsValidUtf8(std::string_view text)
         i += n;
     }
     return true;
+}
+
+bool IsUtf8JapaneseText(std::string_view text)
+{
+    // cp932 text that happens to be valid UTF-8 decodes to a few characters of other scripts; a stray
+    // name in Hangul, say, must not keep a long Japanese text from being read.
+    size_t japanese = 0, other = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::string_view rest = text.substr(i);
+        const size_t n = Utf8CharLength(rest);
+        if (n == 0)
+            return false;
+        if (n >= 3)
+            ++(IsJapaneseTextCodePoint(Utf8CodePoint(rest, n)) ? japanese : other);
+        i += n;
+    }
+    return japanese > 0 && other * 4 <= japanese;
 }
 
 CLossyUtf8Converter::CLossyUtf8Converter() : m_cd(iconv_open("CP932", "UTF-8")) {}

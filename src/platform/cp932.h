@@ -37,6 +37,11 @@ std::u16string ToUtf16(std::string_view cp932Text);
 
 // True when the bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool IsValidUtf8(std::string_view text);
+// True when the bytes are plainly UTF-8 Japanese text: well-formed UTF-8 that holds characters of three or
+// four bytes, and these are kana, ideographs, CJK or general punctuation, symbols, or full- and half-width
+// forms, bar at most one in five from elsewhere. Half-width katakana in cp932 often form valid two-byte
+// UTF-8, and such text fails here.
+bool IsUtf8JapaneseText(std::string_view text);
 
 // UTF-8 text from outside into cp932, never failing: a character cp932 lacks, and a byte that begins
 // no UTF-8 character, each become 〓 (81 AC). One converter serves any number of pieces.

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iconv.h>
+#include <sstream>
 
 #include "addressBookFixtures.h"
+#include "platform/cp932.h"
 #include "platform/cp932Literal.h"
 #include "platform/paths.h"
 
@@ -51,6 +54,104 @@ std::string U8(std::u8string_view text) { return std::string(text.begin(), text.
 
 const std::string kGeta = "\x81\xAC"; // 〓 in cp932
 
+// The lines read from a file, joined by line feeds.
+std::string Joined(const std::optional<CCsvLines>& lines)
+{
+    std::string out;
+    for (size_t i = 0; lines && i < lines->size(); ++i)
+        out.append(i ? "\n" : "").append((*lines)[i]);
+    return out;
+}
+
+std::u32string Decode(std::string_view utf8)
+{
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = utf8[i];
+        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out += cp;
+        i += n;
+    }
+    return out;
+}
+
+std::string Encode(std::u32string_view text)
+{
+    std::string out;
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += {char(0xC0 | (cp >> 6)), char(0x80 | (cp & 0x3F))};
+        } else if (cp < 0x10000) {
+            out += {char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)), char(0x80 | (cp & 0x3F))};
+        } else {
+            out += {char(0xF0 | (cp >> 18)), char(0x80 | ((cp >> 12) & 0x3F)), char(0x80 | ((cp >> 6) & 0x3F)),
+                    char(0x80 | (cp & 0x3F))};
+        }
+    }
+    return out;
+}
+
+// Hiragana as katakana.
+std::string Katakana(std::string_view utf8)
+{
+    std::u32string text = Decode(utf8);
+    for (char32_t& c : text)
+        if (c >= 0x3041 && c <= 0x3096)
+            c += 0x60;
+    return Encode(text);
+}
+
+// Katakana as half-width katakana, a voiced one as its base and a sound mark.
+std::string HalfWidth(std::string_view utf8)
+{
+    static const std::u32string kFull =
+        Decode(U8(u8"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン"));
+    static const std::u32string kVoiced = Decode(U8(u8"ガギグゲゴザジズゼゾダヂヅデドバビブベボ"));
+    static const std::u32string kSemiVoiced = Decode(U8(u8"パピプペポ"));
+    constexpr char32_t kVu = 0x30F4, kU = 0x30A6, kVoicedMark = 0xFF9E, kSemiVoicedMark = 0xFF9F;
+    auto half = [](char32_t c) {
+        size_t i = kFull.find(c);
+        return i == std::u32string::npos ? c : char32_t(0xFF66 + i);
+    };
+    std::u32string out;
+    for (char32_t c : Decode(utf8)) {
+        if (c == kVu)
+            out += {half(kU), kVoicedMark};
+        else if (kVoiced.find(c) != std::u32string::npos)
+            out += {half(c - 1), kVoicedMark};
+        else if (kSemiVoiced.find(c) != std::u32string::npos)
+            out += {half(c - 2), kSemiVoicedMark};
+        else
+            out += half(c);
+    }
+    return Encode(out);
+}
+
+std::optional<std::string> EucJis2004ToUtf8(const std::string& text)
+{
+    iconv_t cd = iconv_open("UTF-8", "EUC-JISX0213");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out(text.size() * 3 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* o = out.data();
+    size_t oLeft = out.size();
+    size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+    if (r != static_cast<size_t>(-1))
+        r = iconv(cd, nullptr, nullptr, &o, &oLeft);
+    iconv_close(cd);
+    if (r == static_cast<size_t>(-1))
+        return std::nullopt;
+    out.resize(out.size() - oLeft);
+    return out;
+}
+
 } // namespace
 
 TEST(CsvRead, LinesEndAtLfOrCrLf)
@@ -78,6 +179,9 @@ TEST(CsvRead, UnicodeFilesBecomeCp932AndOthersStayByteForByte)
         {"the mark before bytes that are no UTF-8", U8(u8"\uFEFFx\n") + "\xFF" + "y", {"x", kGeta + "y"}, 1, 2},
         {"neither", "caf\xE9,\x80\r\n\xEF\xBB", {"caf\xE9,\x80", "\xEF\xBB"}, 0, 0},
         {"ASCII", "a,b\n", {"a,b"}, 0, 0},
+        {"cp932 half-width katakana that is valid UTF-8", "ﾎｼ ﾐｶ,100-0001"_cp932, {"ﾎｼ ﾐｶ,100-0001"_cp932}, 0, 0},
+        {"UTF-8 with a name in Hangul", U8(u8"山田太郎,東京都\n김,金"), {"山田太郎,東京都"_cp932, kGeta + ",金"_cp932}, 1, 2},
+        {"UTF-8 without a character of three bytes", U8(u8"José,Müller"), {U8(u8"José,Müller")}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,6 +191,97 @@ TEST(CsvRead, UnicodeFilesBecomeCp932AndOthersStayByteForByte)
         EXPECT_EQ(lines->m_nReplaced, c.replaced);
         EXPECT_EQ(lines->m_nFirstReplacedLine, c.firstLine);
     }
+
+    // One sequence that is no UTF-8 keeps Japanese text as it is.
+    for (std::string bad : {"\xC0\xB1", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81\x41", "\xF0\x90\x80\x41"}) {
+        const std::string bytes = U8(u8"山田,東京\n") + bad;
+        EXPECT_EQ(Joined(ReadCsvLines(bytes)), bytes);
+    }
+    // A long line converts whole, past the converter's buffer.
+    std::string a3000, utf8A3000;
+    for (int i = 0; i < 3000; ++i) {
+        a3000 += "あ"_cp932;
+        utf8A3000 += U8(u8"あ");
+    }
+    std::optional<CCsvLines> long1 = ReadCsvLines(utf8A3000);
+    ASSERT_TRUE(long1);
+    EXPECT_EQ(Strings(*long1), Fields{a3000});
+    EXPECT_EQ(long1->m_nReplaced, 0u);
+}
+
+TEST(CsvRead, JapaneseTextIsConvertedOnlyFromUtf8)
+{
+    // Each text as a file in cp932 and in UTF-8: the first stays byte for byte, the second becomes it.
+    // Half-width katakana in cp932 and some kanji after one of the last rows of cp932 are valid UTF-8.
+    const char8_t* texts[] = {
+        u8"山田太郎",
+        u8"やまだ たろう",
+        u8"ヤマダ タロウ",
+        u8"ﾔﾏﾀﾞ ﾀﾛｳ",
+        u8"ﾎｼ ﾐｶ,100-0001",
+        u8"ﾏｻ ﾕｷ,ﾅｵ ﾐｷ\nﾄｳ ﾘｶ,ﾎｼ",
+        u8"皓司,爲之,筍子",
+        u8"Smith,John,100-0001",
+        u8"東京都千代田区千代田1-1",
+        u8"髙橋,①,〜,㈱",
+        u8"氏名,フリガナ,郵便番号,住所\n山田 太郎,ﾔﾏﾀﾞ ﾀﾛｳ,100-0001,東京都千代田区千代田\n星 美香,ﾎｼ ﾐｶ,100-0002,東京都",
+    };
+    for (const char8_t* text : texts) {
+        const std::string utf8 = U8(text);
+        SCOPED_TRACE(utf8);
+        const std::string cp = cp932::FromUtf8(utf8).value();
+        EXPECT_EQ(Joined(ReadCsvLines(cp)), cp);
+        EXPECT_EQ(Joined(ReadCsvLines(utf8)), cp);
+    }
+}
+
+TEST(CsvRead, RealAddressesAndNamesAreConvertedOnlyFromUtf8)
+{
+    // The SKK dictionaries of addresses and of full names: every candidate, and every reading in hiragana,
+    // katakana and half-width katakana, as a file of one line in cp932 and in UTF-8.
+    std::vector<std::string> texts;
+    for (const char* name : {"SKK-JISYO.zipcode", "SKK-JISYO.fullname"}) {
+        const std::filesystem::path path = std::filesystem::path("/usr/share/skk") / name;
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            GTEST_SKIP() << path << " is not installed (Debian package skkdic-extra)";
+        std::optional<std::string> text = EucJis2004ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+        ASSERT_TRUE(text) << path;
+        std::istringstream lines(*text);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t space = line.find(" /");
+            if (line.empty() || line[0] == ';' || space == std::string::npos)
+                continue;
+            if (static_cast<unsigned char>(line[0]) >= 0x80) {
+                const std::string reading = line.substr(0, space);
+                texts.insert(texts.end(), {reading, Katakana(reading), HalfWidth(Katakana(reading))});
+            }
+            // "/candidate;annotation/candidate/"
+            for (size_t at = space + 2, end; (end = line.find('/', at)) != std::string::npos; at = end + 1)
+                if (std::string candidate = line.substr(at, std::min(line.find(';', at), end) - at); !candidate.empty())
+                    texts.push_back(candidate);
+        }
+    }
+    ASSERT_GT(texts.size(), 200000u);
+    size_t cp932Converted = 0, utf8Kept = 0;
+    std::string wholeCp932, wholeUtf8, firstMisread;
+    for (const std::string& utf8 : texts) {
+        std::optional<std::string> cp = cp932::FromUtf8(utf8);
+        if (!cp)
+            continue; // cp932 lacks a character
+        wholeCp932.append(*cp).append("\n");
+        wholeUtf8.append(utf8).append("\n");
+        if (Joined(ReadCsvLines(*cp)) != *cp && ++cp932Converted == 1)
+            firstMisread = utf8;
+        if (Joined(ReadCsvLines(utf8)) != *cp && ++utf8Kept == 1)
+            firstMisread = utf8;
+    }
+    EXPECT_EQ(cp932Converted, 0u) << firstMisread;
+    EXPECT_EQ(utf8Kept, 0u) << firstMisread;
+    // All of them in one file each way.
+    wholeCp932.pop_back();
+    EXPECT_TRUE(Joined(ReadCsvLines(wholeCp932)) == wholeCp932);
+    EXPECT_TRUE(Joined(ReadCsvLines(wholeUtf8)) == wholeCp932);
 }
 
 TEST(CsvRead, AMillionLinesAreReadAndOneMoreIsRefused)

@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string_view body = marked ? text.substr(kBom.size()) : text;
     const size_t count = lineCount(body);
     FUZZ_CHECK(lines->size() == count);
-    bool utf8 = marked || (std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
-                           cp932::IsValidUtf8(body));
+    bool utf8 = marked || cp932::IsUtf8JapaneseText(body);
     std::string expected;
     for (size_t i = 0; i < body.size(); ++i)
         if (!(body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n'))

@@ -41,6 +41,41 @@ TEST(Cp932, CodecRoundTripsAndRefusesWhatItCannotHold)
     EXPECT_EQ(cp932::ToUtf8("a\x81"), "a\xEF\xBF\xBD");
 }
 
+static std::string U8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+
+TEST(Cp932, Utf8ValidityAndJapaneseText)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool valid, japanese;
+    } cases[] = {
+        {"overlong two bytes", "\xC0\xB1", false, false},
+        {"overlong three bytes", "\xE0\x80\x80", false, false},
+        {"a surrogate", "\xED\xA0\x80", false, false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false, false},
+        {"a third byte that continues nothing", "\xE3\x81\x41", false, false},
+        {"a fourth byte that continues nothing", "\xF0\x90\x80\x41", false, false},
+        {"cut short", "\xE3\x81", false, false},
+        {"the lowest of each length", "\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", true, false},
+        {"the highest before the surrogates and the end", "\xED\x9F\xBF\xF4\x8F\xBF\xBF", true, false},
+        {"ASCII", "a,b", true, false},
+        {"two-byte letters only", U8(u8"José,Müller"), true, false},
+        {"half-width katakana in cp932, read as Greek and Cyrillic", "ﾎｼ ﾐｶ"_cp932, true, false},
+        {"a given name in cp932, read as a Tai Tham letter", "皓司"_cp932, true, false},
+        {"kanji, kana and punctuation", U8(u8"山田　たろう・ヤマダ（ﾀﾛｳ）"), true, true},
+        {"symbols", U8(u8"①〒100-0001 ※"), true, true},
+        {"an ideograph of four bytes", U8(u8"𠮷野"), true, true},
+        {"one stray of five", U8(u8"김山田太郎"), true, true},
+        {"one stray of four", U8(u8"김山田太"), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(cp932::IsValidUtf8(c.bytes), c.valid);
+        EXPECT_EQ(cp932::IsUtf8JapaneseText(c.bytes), c.japanese);
+    }
+}
+
 // Texts that have more than one Unicode form keep the one code the codec gives them.
 static_assert(std::string_view("〜～−－∥‖"_cp932) == "\x81\x60\x81\x60\x81\x7C\x81\x7C\x81\x61\x81\x61");
 static_assert(std::string_view("¥‾ｱ№∵￢"_cp932) == "\x5C\x7E\xB1\x87\x82\x81\xE6\x81\xCA");
