@@ -1,12 +1,16 @@
 // The address-book window with 10,000 records: choosing the tab すべて (refill and paint), selecting
-// every row, and sorting by name must stay quick at that size.
+// every row, and sorting by name must stay quick at that size. The CSV preview of a line of 999,999
+// commas, shown and painted at its first and last columns.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
+#include "addressbook/csvImport.h"
 #include "addressbook/ui/addressBookWindow.h"
+#include "addressbook/ui/csvListDialog.h"
 #include "addressbook/ui/groupTabBar.h"
 #include "document/penwickDoc.h"
 #include "platform/cp932.h"
@@ -96,5 +100,23 @@ void BM_AddressBookSortByName(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AddressBookSortByName)->Unit(benchmark::kMillisecond);
+
+void BM_CsvPreviewOfAWideLine(benchmark::State& state)
+{
+    App();
+    CPENWICKDoc doc;
+    const std::string line(999999, ',');
+    for (auto _ : state) {
+        CCsvImport import(doc, {line});
+        import.OnInitDialog();
+        CCSVListDialog dlg(import);
+        dlg.show();
+        dlg.m_wndRowList->viewport()->repaint();
+        QScrollBar* bar = dlg.m_wndRowList->horizontalScrollBar();
+        bar->setValue(bar->maximum());
+        dlg.m_wndRowList->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_CsvPreviewOfAWideLine)->Unit(benchmark::kMillisecond);
 
 } // namespace

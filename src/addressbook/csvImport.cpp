@@ -198,7 +198,16 @@ void CCsvImport::SetSelectedRows(std::vector<int> rows)
 
 void CCsvImport::OnInitDialog()
 {
-    m_nColumns = m_astrLines.empty() ? 1 : static_cast<int>(SplitCsvRow(m_astrLines[0]).size());
+    // One field past the limit is enough to know the line is cut.
+    size_t fields = 1;
+    if (!m_astrLines.empty()) {
+        fields = 0;
+        CCsvFieldReader reader(m_astrLines[0]);
+        for (std::string_view f; fields <= kMaxCsvColumns && reader.Next(f);)
+            ++fields;
+    }
+    m_bColumnsCut = fields > kMaxCsvColumns;
+    m_nColumns = static_cast<int>(std::min<size_t>(fields, kMaxCsvColumns));
     m_strColumnDef.clear();
     for (int c = 1; c <= m_nColumns; ++c)
         m_strColumnDef += FormatInt(c) + "= ,";
@@ -363,6 +372,9 @@ void CAddressBookModel::OnCsvImport()
                       MB_OK | MB_ICONEXCLAMATION);
     CCsvImport import(m_doc, std::move(*lines));
     import.OnInitDialog();
+    if (import.ColumnsCut())
+        AfxMessageBox("列の数が多すぎるため、最初の "_cp932 + FormatInt(kMaxCsvColumns) + " 列だけを表示します。"_cp932,
+                      MB_OK | MB_ICONEXCLAMATION);
     m_ui.RunCsvImportDialog(import);
     ClearSearchHits(m_doc);
     RefreshList();

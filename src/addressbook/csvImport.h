@@ -14,6 +14,8 @@ class CPENWICKDoc;
 
 // A file of more lines is no address list.
 inline constexpr size_t kMaxCsvLines = 1000000;
+// The preview shows no more columns than a spreadsheet has.
+inline constexpr int kMaxCsvColumns = 16384;
 
 // The lines of a CSV file in cp932, held back to back in one buffer.
 class CCsvLines {
@@ -81,6 +83,8 @@ public:
 
     const CCsvLines& Lines() const { return m_astrLines; }
     int ColumnCount() const { return m_nColumns; }
+    // True when the first line has more than kMaxCsvColumns fields and the list takes only that many.
+    bool ColumnsCut() const { return m_bColumnsCut; }
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     // Field of a row in a list column; empty beyond the row's fields and the list's columns.
     std::string_view CellText(int row, int column) const;
@@ -90,7 +94,7 @@ public:
     int CurrentGroup() const { return m_nGroup; }
     const char* CurrentLabel() const { return ImportLabel(m_nGroup); }
 
-    // Columns from the first line, "1= ,2= ,..." as the definition, one row per line.
+    // Columns from the first line (at most kMaxCsvColumns), "1= ,2= ,..." as the definition, one row per line.
     void OnInitDialog();
     void OnCsvColumnClick(int column);
     // The import button: asks when rows are selected, imports into the group it names, moves on.
@@ -104,6 +108,7 @@ private:
     CPENWICKDoc& m_doc;
     CCsvLines m_astrLines;
     int m_nColumns = 1;
+    bool m_bColumnsCut = false;
     // The line each list row shows; a row's fields are split from its line when they are needed.
     std::vector<uint32_t> m_rows;
     std::vector<int> m_selRows;

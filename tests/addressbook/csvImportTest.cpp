@@ -331,6 +331,49 @@ TEST_F(CsvImportTest, TheFirstLineSetsTheColumns)
     EXPECT_EQ(imp.CurrentLabel(), std::string("あ行データをインポート"_cp932));
 }
 
+TEST_F(CsvImportTest, AFirstLineOfTooManyFieldsGivesTheFirstColumnsAndSaysSo)
+{
+    auto numbered = [](int fields) {
+        std::string line = "1";
+        for (int i = 2; i <= fields; ++i)
+            line += "," + std::to_string(i);
+        return line;
+    };
+    auto path = WorkDir() / "wide.csv";
+    struct Case {
+        std::string firstLine;
+        int columns;
+        std::string lastCell;
+        Fields shown;
+    } cases[] = {
+        {numbered(kMaxCsvColumns), kMaxCsvColumns, "16384", {}},
+        {numbered(kMaxCsvColumns + 1), kMaxCsvColumns, "16384",
+         {"列の数が多すぎるため、最初の 16384 列だけを表示します。"_cp932}},
+        {std::string(999999, ','), kMaxCsvColumns, "", {"列の数が多すぎるため、最初の 16384 列だけを表示します。"_cp932}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine.substr(0, 8));
+        fakes.messages.shown.clear();
+        WriteFile(path, c.firstLine + "\n" + numbered(kMaxCsvColumns + 5));
+        ui.files = {path};
+        size_t shownBeforePreview = 99;
+        ui.import = [&](CCsvImport& imp) {
+            shownBeforePreview = fakes.messages.shown.size();
+            EXPECT_EQ(imp.ColumnCount(), c.columns);
+            EXPECT_EQ(imp.CellText(0, c.columns - 1), c.lastCell);
+            EXPECT_EQ(imp.CellText(1, c.columns), "");
+            EXPECT_TRUE(imp.m_strColumnDef.ends_with(",16384= ,"));
+            imp.m_strColumnDef = "16384=N,";
+            imp.SetSelectedRows({1});
+            imp.ImportSelectedRows(0, Group(0));
+        };
+        model.OnCsvImport();
+        EXPECT_EQ(fakes.messages.shown, c.shown);
+        EXPECT_EQ(shownBeforePreview, c.shown.size());
+        EXPECT_EQ(Group(0).m_astrName, Fields{"16384"});
+    }
+}
+
 TEST_F(CsvImportTest, CodeColumnsFromTheDefinition)
 {
     CCsvImport imp(doc, {"x"});

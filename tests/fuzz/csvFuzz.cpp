@@ -1,6 +1,7 @@
 // A CSV file: read within a small multiple of its size, or refused when it has too many lines; its
 // lines are the file's text cut at each line feed (a carriage return before one dropped), converted
-// to cp932 when the file is UTF-8; every field and every preview cell is text of its own line.
+// to cp932 when the file is marked or plain UTF-8 Japanese text; every field and every preview cell is
+// text of its own line, and the preview has no more than kMaxCsvColumns columns.
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CCsvImport import(doc, std::move(*lines));
     import.OnInitDialog();
     fuzz::CheckReaderMemory(watch, size);
-    FUZZ_CHECK(import.ColumnCount() >= 1);
+    FUZZ_CHECK(import.ColumnCount() >= 1 && import.ColumnCount() <= kMaxCsvColumns);
     FUZZ_CHECK(import.RowCount() == static_cast<int>(count));
     for (int r = 0; r < std::min(import.RowCount(), 64); ++r)
         for (int c = 0; c <= std::min(import.ColumnCount(), 64); ++c)
