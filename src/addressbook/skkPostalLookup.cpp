@@ -1,10 +1,9 @@
 #include "addressbook/skkPostalLookup.h"
 
-#include <cerrno>
-#include <iconv.h>
 #include <string_view>
 
 #include "platform/archive.h"
+#include "platform/cp932.h"
 
 namespace {
 
@@ -20,27 +19,6 @@ std::optional<uint32_t> CodeValue(std::string_view s)
         v = v * 10 + static_cast<uint32_t>(c - '0');
     }
     return v;
-}
-
-// EUC-JIS-2004 to cp932; nothing when a character has no cp932 form.
-std::optional<std::string> EucToCp932(const std::string& text)
-{
-    iconv_t cd = iconv_open("CP932", "EUC-JISX0213");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string out(text.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    char* o = out.data();
-    size_t oLeft = out.size();
-    size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-    if (r != static_cast<size_t>(-1))
-        r = iconv(cd, nullptr, nullptr, &o, &oLeft); // flush a pending combined character
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1) || inLeft != 0)
-        return std::nullopt;
-    out.resize(out.size() - oLeft);
-    return out;
 }
 
 } // namespace
@@ -101,5 +79,5 @@ std::optional<std::string> CSkkPostalLookup::Lookup(const std::string& digits)
     auto it = m_first.find(*code);
     if (it == m_first.end())
         return std::nullopt;
-    return EucToCp932(it->second);
+    return cp932::FromEucJis2004(it->second);
 }

@@ -34,6 +34,8 @@ std::string ToUtf8(std::string_view cp932Text);
 std::optional<std::string> FromUtf8(std::string_view utf8Text);
 std::optional<std::string> FromUtf16(const std::u16string& utf16Text);
 std::u16string ToUtf16(std::string_view cp932Text);
+// EUC-JIS-2004 (the SKK dictionaries) to cp932; nothing when a character has no cp932 form.
+std::optional<std::string> FromEucJis2004(std::string_view eucText);
 
 // True when the bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool IsValidUtf8(std::string_view text);

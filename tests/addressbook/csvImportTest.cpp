@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iconv.h>
-#include <sstream>
 
 #include "addressBookFixtures.h"
 #include "platform/cp932.h"
@@ -132,26 +130,6 @@ std::string HalfWidth(std::string_view utf8)
     return Encode(out);
 }
 
-std::optional<std::string> EucJis2004ToUtf8(const std::string& text)
-{
-    iconv_t cd = iconv_open("UTF-8", "EUC-JISX0213");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string out(text.size() * 3 + 16, '\0');
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    char* o = out.data();
-    size_t oLeft = out.size();
-    size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-    if (r != static_cast<size_t>(-1))
-        r = iconv(cd, nullptr, nullptr, &o, &oLeft);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1))
-        return std::nullopt;
-    out.resize(out.size() - oLeft);
-    return out;
-}
-
 } // namespace
 
 TEST(CsvRead, LinesEndAtLfOrCrLf)
@@ -240,26 +218,28 @@ TEST(CsvRead, RealAddressesAndNamesAreConvertedOnlyFromUtf8)
     // The SKK dictionaries of addresses and of full names: every candidate, and every reading in hiragana,
     // katakana and half-width katakana, as a file of one line in cp932 and in UTF-8.
     std::vector<std::string> texts;
+    // In UTF-8, and nothing when cp932 lacks a character.
+    auto utf8Of = [](std::string_view euc) -> std::optional<std::string> {
+        std::optional<std::string> text = cp932::FromEucJis2004(euc);
+        return text ? std::optional(cp932::ToUtf8(*text)) : std::nullopt;
+    };
     for (const char* name : {"SKK-JISYO.zipcode", "SKK-JISYO.fullname"}) {
         const std::filesystem::path path = std::filesystem::path("/usr/share/skk") / name;
         std::ifstream in(path, std::ios::binary);
         if (!in)
             GTEST_SKIP() << path << " is not installed (Debian package skkdic-extra)";
-        std::optional<std::string> text = EucJis2004ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
-        ASSERT_TRUE(text) << path;
-        std::istringstream lines(*text);
-        for (std::string line; std::getline(lines, line);) {
+        // "reading /candidate;annotation/candidate/"
+        for (std::string line; std::getline(in, line);) {
             const size_t space = line.find(" /");
             if (line.empty() || line[0] == ';' || space == std::string::npos)
                 continue;
-            if (static_cast<unsigned char>(line[0]) >= 0x80) {
-                const std::string reading = line.substr(0, space);
-                texts.insert(texts.end(), {reading, Katakana(reading), HalfWidth(Katakana(reading))});
-            }
-            // "/candidate;annotation/candidate/"
+            // A name's reading is in hiragana; a postal code's is its digits.
+            std::optional<std::string> reading = utf8Of(line.substr(0, space));
+            if (reading && static_cast<unsigned char>(line[0]) >= 0x80)
+                texts.insert(texts.end(), {*reading, Katakana(*reading), HalfWidth(Katakana(*reading))});
             for (size_t at = space + 2, end; (end = line.find('/', at)) != std::string::npos; at = end + 1)
-                if (std::string candidate = line.substr(at, std::min(line.find(';', at), end) - at); !candidate.empty())
-                    texts.push_back(candidate);
+                if (auto candidate = utf8Of(line.substr(at, std::min(line.find(';', at), end) - at)); candidate && !candidate->empty())
+                    texts.push_back(*candidate);
         }
     }
     ASSERT_GT(texts.size(), 200000u);
@@ -267,8 +247,7 @@ TEST(CsvRead, RealAddressesAndNamesAreConvertedOnlyFromUtf8)
     std::string wholeCp932, wholeUtf8, firstMisread;
     for (const std::string& utf8 : texts) {
         std::optional<std::string> cp = cp932::FromUtf8(utf8);
-        if (!cp)
-            continue; // cp932 lacks a character
+        ASSERT_TRUE(cp) << utf8;
         wholeCp932.append(*cp).append("\n");
         wholeUtf8.append(utf8).append("\n");
         if (Joined(ReadCsvLines(*cp)) != *cp && ++cp932Converted == 1)
@@ -278,7 +257,7 @@ TEST(CsvRead, RealAddressesAndNamesAreConvertedOnlyFromUtf8)
     }
     EXPECT_EQ(cp932Converted, 0u) << firstMisread;
     EXPECT_EQ(utf8Kept, 0u) << firstMisread;
-    // All of them in one file each way.
+    // All of them in one file each way (compared without printing megabytes).
     wholeCp932.pop_back();
     EXPECT_TRUE(Joined(ReadCsvLines(wholeCp932)) == wholeCp932);
     EXPECT_TRUE(Joined(ReadCsvLines(wholeUtf8)) == wholeCp932);
