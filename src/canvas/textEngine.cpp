@@ -202,7 +202,7 @@ std::vector<int> OutlineOffsets(int w, bool everyOffset)
     std::vector<int> offsets;
     if (w <= 0)
         return offsets;
-    w = std::min(w, 1000); // the outline dialog allows 30; a damaged record must not stall the paint
+    w = std::min(w, kMaxOutlineWidth); // a damaged record must not stall the paint
     int m = w - w % 10;
     for (int s = -w; s <= w;) {
         offsets.push_back(s);

@@ -22,6 +22,9 @@ class QPainter;
 // Windows Japanese faces map to the IPA fonts; other names go to fontconfig as they are.
 QString SubstituteFace(const std::string& cp932Face);
 
+// The widest outline the outline dialog gives; a wider stored width draws as this one.
+constexpr int kMaxOutlineWidth = 30;
+
 // The offsets (page units) at which an outline of width w is written, along x and along y alike.
 // everyOffset: the printer, a font below 300 units or w <= 5 — then every offset in -w..w.
 std::vector<int> OutlineOffsets(int w, bool everyOffset);

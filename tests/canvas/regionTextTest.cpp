@@ -173,21 +173,24 @@ TEST(RegionText, FoldSplitsAtTheFirstBoundaryPastHalfAndHalvesTheFont)
 
 TEST(RegionText, OutlineInksAroundTheText)
 {
-    QImage image = Blank(400, 200, Qt::white);
-    {
-        QPainter p(&image);
-        PreparePainter(p);
-        LOGFONTA font = Font("ＭＳ ゴシック", 100);
-        RegionTextPlan plan = PlanRegionText(Engine(), {50, -50, 350, -150}, font, 0, J("■"), 0, false);
-        DrawRegionText(p, Engine(), plan, font, 0, {Qt::black, QColor(255, 0, 0), 3, false});
+    // A stored width beyond the dialog's 30 draws as 30.
+    for (auto [width, reach] : {std::pair{3, 3}, std::pair{30, 30}, std::pair{31, 30}}) {
+        QImage image = Blank(400, 200, Qt::white);
+        {
+            QPainter p(&image);
+            PreparePainter(p);
+            LOGFONTA font = Font("ＭＳ ゴシック", 100);
+            RegionTextPlan plan = PlanRegionText(Engine(), {50, -50, 350, -150}, font, 0, J("■"), 0, false);
+            DrawRegionText(p, Engine(), plan, font, 0, {Qt::black, QColor(255, 0, 0), width, false});
+        }
+        QRect black = DarkBox(image);
+        QRect red = InkBox(image, [](const QColor& c) { return c.red() > 200 && c.green() < 60; });
+        ASSERT_FALSE(black.isEmpty());
+        EXPECT_EQ(red.left(), black.left() - reach) << width;
+        EXPECT_EQ(red.right(), black.right() + reach) << width;
+        EXPECT_EQ(red.top(), black.top() - reach) << width;
+        EXPECT_EQ(red.bottom(), black.bottom() + reach) << width;
     }
-    QRect black = DarkBox(image);
-    QRect red = InkBox(image, [](const QColor& c) { return c.red() > 200 && c.green() < 60; });
-    ASSERT_FALSE(black.isEmpty());
-    EXPECT_EQ(red.left(), black.left() - 3);
-    EXPECT_EQ(red.right(), black.right() + 3);
-    EXPECT_EQ(red.top(), black.top() - 3);
-    EXPECT_EQ(red.bottom(), black.bottom() + 3);
 }
 
 TEST(RegionText, RendererWritesTheHeightsAndFoldsOnlyInTheDataLooks)
@@ -211,20 +214,24 @@ TEST(RegionText, RendererWritesTheHeightsAndFoldsOnlyInTheDataLooks)
 TEST(RegionText, OutlineCopiesChangeStepAtAHeightOf300)
 {
     // Width 15 writes 8 offsets a side on the screen from a height of 300, every one of the 31 below it
-    // and on paper; the text itself is one more run.
+    // and on paper; the text itself is one more run. A stored width of 1000 is written as 30.
     struct Case {
         LONG height;
         bool printer;
+        int width;
         int runs;
-    } cases[] = {{300, false, 8 * 8 + 1}, {299, false, 31 * 31 + 1}, {300, true, 31 * 31 + 1}};
+    } cases[] = {{300, false, 15, 8 * 8 + 1},
+                 {299, false, 15, 31 * 31 + 1},
+                 {300, true, 15, 31 * 31 + 1},
+                 {300, true, 1000, 61 * 61 + 1}};
     for (const Case& c : cases) {
         LOGFONTA font = Font("ＭＳ ゴシック", 10);
         RegionTextPlan plan = PlanRegionText(Engine(), {0, 0, 400, -c.height}, font, 0, "A", 0, false);
         TextRunCounter device;
         {
             QPainter p(&device);
-            DrawRegionText(p, Engine(), plan, font, 0, {Qt::black, Qt::red, 15, c.printer});
+            DrawRegionText(p, Engine(), plan, font, 0, {Qt::black, Qt::red, c.width, c.printer});
         }
-        EXPECT_EQ(device.runs, c.runs) << c.height << " " << c.printer;
+        EXPECT_EQ(device.runs, c.runs) << c.height << " " << c.printer << " " << c.width;
     }
 }
