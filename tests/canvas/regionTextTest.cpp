@@ -126,25 +126,28 @@ TEST(RegionText, TextThatExactlyFillsItsRegionStaysOneLine)
 
 TEST(RegionText, AnchorsOfEachOrientationWithAFold)
 {
-    // Region (100, -100, 300, -500), texts too long for it, so both lines are placed, aligned at the start.
+    // Region (100, -100, 300, -500), a text too long for it: 8 and 7 full-width characters a line, so the
+    // longer line is 8 cells of the halved font (1600 across, 800 down) and the offset moves both lines.
     struct Case {
         LONG orientation;
+        int align;
         POINT first, second;
+    } cases[] = {
+        {0, 0, {100, -100}, {100, -300}},      {0, 1, {-600, -100}, {-600, -300}},
+        {0, 2, {-1300, -100}, {-1300, -300}},  {900, 0, {300, -100}, {200, -100}},
+        {900, 1, {300, 100}, {200, 100}},      {900, 2, {300, 300}, {200, 300}},
+        {1800, 0, {300, -500}, {300, -300}},   {1800, 1, {1000, -500}, {1000, -300}},
+        {1800, 2, {1700, -500}, {1700, -300}}, {2700, 0, {100, -500}, {200, -500}},
+        {2700, 1, {100, -700}, {200, -700}},   {2700, 2, {100, -900}, {200, -900}},
     };
     const RECT rc{100, -100, 300, -500};
-    for (LONG orientation : {0L, 900L, 1800L, 2700L}) {
-        LOGFONTA font = Font("ＭＳ ゴシック", 10, orientation);
-        RegionTextPlan plan = PlanRegionText(Engine(), rc, font, 0, J("あいうえおかきくけこさしすせそ"), 0, true);
-        ASSERT_TRUE(plan.folded) << orientation;
-        Case expected[] = {{0, {100, -100}, {100, -300}},
-                           {900, {300, -100}, {200, -100}},
-                           {1800, {300, -500}, {300, -300}},
-                           {2700, {100, -500}, {200, -500}}};
-        for (const Case& c : expected)
-            if (c.orientation == orientation) {
-                EXPECT_EQ(plan.anchor1, c.first) << orientation;
-                EXPECT_EQ(plan.anchor2, c.second) << orientation;
-            }
+    for (const Case& c : cases) {
+        LOGFONTA font = Font("ＭＳ ゴシック", 10, c.orientation);
+        RegionTextPlan plan =
+            PlanRegionText(Engine(), rc, font, 0, J("あいうえおかきくけこさしすせそ"), c.align, true);
+        ASSERT_TRUE(plan.folded) << c.orientation;
+        EXPECT_EQ(plan.anchor1, c.first) << c.orientation << " " << c.align;
+        EXPECT_EQ(plan.anchor2, c.second) << c.orientation << " " << c.align;
     }
 }
 
