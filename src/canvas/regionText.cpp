@@ -23,7 +23,6 @@ RegionTextPlan PlanRegionText(CTextEngine& engine, const RECT& rc, LOGFONTA& fon
     const LONG l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
     bool turned = IsTurned(font);
     font.lfHeight = turned ? r - l : t - b;
-    plan.line1 = text;
     plan.extent = engine.GetTextExtent(font, charExtra, text).cx;
     const int length = turned ? t - b : r - l;
     if (allowFold && !text.empty() && length < plan.extent) {
@@ -32,6 +31,8 @@ RegionTextPlan PlanRegionText(CTextEngine& engine, const RECT& rc, LOGFONTA& fon
         std::tie(plan.line1, plan.line2) = FoldText(text);
         plan.extent = std::max(engine.GetTextExtent(font, charExtra, plan.line1).cx,
                                engine.GetTextExtent(font, charExtra, plan.line2).cx);
+    } else {
+        plan.line1 = text; // one copy of a long text, not one before its fold as well
     }
     int o = 0;
     if (align == 1)

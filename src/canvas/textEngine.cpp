@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <hb.h>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -466,6 +467,7 @@ struct CTextEngine::Impl {
         return std::min(lf.lfWidth, kMaxEm) / e.averageWidth;
     }
 
+    // f returns false to stop.
     template <class F> void ForEachChar(FontEntry& e, const std::string& text, F&& f)
     {
         const Cp932Table& table = Cp932Table::Get();
@@ -473,14 +475,17 @@ struct CTextEngine::Impl {
         size_t n = text.size();
         for (size_t i = 0; i < n;) {
             unsigned char b = s[i];
+            bool more;
             if (cp932::IsLeadByte(b) && i + 1 < n) {
                 unsigned char t = s[i + 1];
-                f(Glyph(e, (unsigned(b) << 8) | t, table.Double(b, t), true));
+                more = f(Glyph(e, (unsigned(b) << 8) | t, table.Double(b, t), true));
                 i += 2;
             } else {
-                f(Glyph(e, b, table.Single(b), false));
+                more = f(Glyph(e, b, table.Single(b), false));
                 i += 1;
             }
+            if (!more)
+                return;
         }
     }
 
@@ -489,12 +494,48 @@ struct CTextEngine::Impl {
         FontEntry& e = *Font(lf);
         double sx = ScaleX(e, lf);
         long long width = 0;
-        ForEachChar(e, text, [&](const GlyphInfo& g) { width += std::lround(g.advance * sx) + charExtra; });
+        ForEachChar(e, text, [&](const GlyphInfo& g) {
+            width += std::lround(g.advance * sx) + charExtra;
+            return true;
+        });
         width = std::clamp<long long>(width, INT32_MIN, INT32_MAX);
         return {static_cast<LONG>(width), e.em};
     }
 
-    Layout MakeLayout(const LOGFONTA& lf, int charExtra, const std::string& text)
+    // Where along a line (page units from its anchor) a character can still mark the device: the
+    // painter's clip and the device's area, widened by spread (the outline copies) and by an em for ink
+    // outside the cells. Empty when the line passes beside it.
+    struct Window {
+        double lo = -HUGE_VAL, hi = HUGE_VAL;
+        bool Empty() const { return lo > hi; }
+    };
+
+    static Window LineWindow(const QPainter& p, const FontEntry& e, double sx, int orientation, QPointF anchor,
+                             double spread)
+    {
+        std::optional<QRectF> area;
+        const QPaintDevice* device = p.device();
+        bool invertible = false;
+        const QTransform toPage = p.combinedTransform().inverted(&invertible);
+        if (device && device->width() > 0 && device->height() > 0 && invertible)
+            area = toPage.mapRect(QRectF(0, 0, device->width(), device->height()));
+        if (p.hasClipping())
+            area = area ? area->intersected(p.clipBoundingRect()) : p.clipBoundingRect();
+        if (!area)
+            return {};
+        if (area->isEmpty())
+            return {1, 0};
+        const double margin = spread + e.em * std::max(1.0, sx) + 1;
+        const QRectF line =
+            LineFrame(orientation, anchor).inverted().mapRect(area->adjusted(-margin, -margin, margin, margin));
+        if (line.bottom() < 0 || line.top() > e.em)
+            return {1, 0};
+        return {line.left(), line.right()};
+    }
+
+    // The glyphs of the characters that fall inside the window; the rest are only counted past.
+    Layout MakeLayout(const LOGFONTA& lf, int charExtra, const std::string& text, const QPainter& p, int orientation,
+                      QPointF anchor, double spread = 0)
     {
         Layout l;
         l.font = Font(lf);
@@ -502,10 +543,16 @@ struct CTextEngine::Impl {
         l.sx = ScaleX(e, lf);
         l.underline = lf.lfUnderline != 0;
         l.strikeOut = lf.lfStrikeOut != 0;
+        const Window window = LineWindow(p, e, l.sx, orientation, anchor, spread);
+        if (window.Empty())
+            return l;
         long long x = 0;
         ForEachChar(e, text, [&](const GlyphInfo& g) {
             long long advance = std::lround(g.advance * l.sx);
-            if (e.em > 0 && e.raw[g.font].isValid()) {
+            if (x > window.hi && charExtra >= 0)
+                return false; // every later cell starts further on
+            const bool inside = x + advance >= window.lo && x <= window.hi;
+            if (inside && e.em > 0 && e.raw[g.font].isValid()) {
                 Run& run = RunFor(l, g.font, g.upright);
                 run.glyphs.append(g.glyph);
                 if (!g.upright) {
@@ -517,6 +564,7 @@ struct CTextEngine::Impl {
                 }
             }
             x += advance + charExtra;
+            return true;
         });
         l.width = static_cast<int>(std::clamp<long long>(x, INT32_MIN, INT32_MAX));
         return l;
@@ -638,11 +686,13 @@ void CTextEngine::DrawLine(QPainter& painter, const LOGFONTA& font, int charExtr
 {
     if (text.empty())
         return;
-    Impl::Layout layout = m_impl->MakeLayout(font, charExtra, text);
+    const int orientation = Orientation(font);
+    const QPointF a(anchor.x, anchor.y);
+    Impl::Layout layout = m_impl->MakeLayout(font, charExtra, text, painter, orientation, a);
     QTransform base = painter.worldTransform();
     QPen pen = painter.pen();
     painter.setPen(colour);
-    m_impl->Draw(painter, layout, Orientation(font), QPointF(anchor.x, anchor.y), base);
+    m_impl->Draw(painter, layout, orientation, a, base);
     painter.setWorldTransform(base);
     painter.setPen(pen);
 }
@@ -652,14 +702,17 @@ void CTextEngine::DrawLineAtOffsets(QPainter& painter, const LOGFONTA& font, int
 {
     if (text.empty() || offsets.empty())
         return;
-    Impl::Layout layout = m_impl->MakeLayout(font, charExtra, text);
+    const int orientation = Orientation(font);
+    const QPointF a(anchor.x, anchor.y);
+    int spread = 0;
+    for (int u : offsets)
+        spread = std::max(spread, std::abs(u));
+    Impl::Layout layout = m_impl->MakeLayout(font, charExtra, text, painter, orientation, a, spread);
     QTransform base = painter.worldTransform();
     QPen pen = painter.pen();
     painter.setPen(colour);
     int type = painter.device() ? painter.device()->devType() : 0;
     bool raster = type == QInternal::Image || type == QInternal::Widget || type == QInternal::Pixmap;
-    int orientation = Orientation(font);
-    QPointF a(anchor.x, anchor.y);
     if (raster) {
         // A copy moved by less than a pixel paints the pixels its neighbour paints: write each device step once.
         std::set<std::pair<int, int>> done;

@@ -46,7 +46,8 @@ public:
     // Writes one line with the top-left corner of its first character cell at anchor (page units, y up),
     // running in the direction of lfOrientation: 900 downward, 1800 leftward upside down, 2700 upward,
     // anything else rightward. A face beginning with "@" writes double-byte characters upright with the
-    // font's vertical forms and single-byte ones turned with the line.
+    // font's vertical forms and single-byte ones turned with the line. Only the characters that can
+    // land inside the painter's clip and the device are laid out, so a huge text costs its measuring.
     void DrawLine(QPainter& painter, const LOGFONTA& font, int charExtra, const std::string& cp932Text,
                   POINT anchor, const QColor& colour);
 

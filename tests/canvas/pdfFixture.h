@@ -71,6 +71,13 @@ public:
         return pages;
     }
 
+    // All the text of page n as the PDF holds it, also what lies beyond the page's edges.
+    QString TextOnAndOffPage(int n) const
+    {
+        return Run("pdftotext", {"-raw", "-enc", "UTF-8", "-f", QString::number(n), "-l", QString::number(n), "-x",
+                                 "-1000000", "-y", "-1000000", "-W", "2000000", "-H", "2000000", File(), "-"});
+    }
+
     // pdfinfo's value for a key ("Title", "Creator", "Pages"), and the size of every page in points.
     QString Info(const QString& key) const
     {

@@ -339,6 +339,28 @@ TEST(Printing, LayerFilterLeavesOtherLayersOffThePaper)
     EXPECT_FALSE(text.contains("LOWERLAYER"));
 }
 
+TEST(Printing, TextFarLongerThanThePaperPutsOnlyWhatThePaperShowsIntoThePdf)
+{
+    // 100,008 characters 100 units wide at the top of A4: the paper shows about twenty of them, from the
+    // start or from the end by the alignment, and only those and one or two beyond its edge are written.
+    const std::string text = "BEGIN" + std::string(100000, 'x') + "END";
+    for (int align : {0, 2}) {
+        PageDoc d(2100, 2970, false);
+        d.TemplateSheet({0, 0, 2100, -2970});
+        d.TemplateRegion({200, -200, 1800, -400});
+        d.DataSheet({0, 0, 2100, -2970});
+        int r = d.DataRegion({200, -200, 1800, -400}, text);
+        d.doc.m_anRegionAlign[r] = align;
+        Pdf pdf("long");
+        auto printer = pdf.Printer();
+        ASSERT_EQ(Print(*printer, d.doc, 1, 1), PrintStatus::printed);
+        QString printed = pdf.TextOnAndOffPage(1).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(align == 0 ? printed.startsWith("BEGINxxx") : printed.endsWith("xxxEND")) << printed.toStdString();
+        EXPECT_GE(printed.size(), 18) << align;
+        EXPECT_LT(printed.size(), 30) << align;
+    }
+}
+
 TEST(Printing, OffsetsMoveTheWholePrint)
 {
     auto inkOf = [](int posX, int posY) {

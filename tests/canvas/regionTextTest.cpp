@@ -196,6 +196,39 @@ TEST(RegionText, OutlineInksAroundTheText)
     }
 }
 
+TEST(RegionText, LongTextDrawsThePartTheDeviceShows)
+{
+    // 4,000 characters on a 400 × 300 device against their first or last 40 (1,600 units) drawn with room
+    // on every side and cut to the same pixels: start and end alignment, every direction, an outline.
+    std::string longText;
+    for (int i = 0; i < 400; ++i)
+        longText += "ABCDEFGHI" + std::to_string(i % 10);
+    struct Case {
+        LONG orientation;
+        RECT rc;
+    } cases[] = {{0, {20, -20, 380, -100}},   {900, {300, -20, 380, -280}},
+                 {1800, {20, -200, 380, -280}}, {2700, {20, -20, 100, -280}}};
+    // Page (0, 0) at pixel origin of a device of the given size.
+    auto draw = [](const Case& c, int align, const std::string& text, QPoint origin, QSize size) {
+        QImage image = Blank(size.width(), size.height(), Qt::white);
+        QPainter p(&image);
+        PreparePainter(p);
+        p.setWorldTransform(QTransform(1, 0, 0, -1, origin.x(), origin.y()));
+        LOGFONTA font = Font("ＭＳ ゴシック", 10, c.orientation);
+        RegionTextPlan plan = PlanRegionText(Engine(), c.rc, font, 0, text, align, false);
+        DrawRegionText(p, Engine(), plan, font, 0, {Qt::black, QColor(255, 0, 0), 4, false});
+        return image;
+    };
+    const QPoint wide(2000, 2000);
+    for (const Case& c : cases)
+        for (int align : {0, 2}) {
+            std::string shown = align == 0 ? longText.substr(0, 40) : longText.substr(longText.size() - 40);
+            QImage expected = draw(c, align, shown, wide, QSize(4000, 4000)).copy(QRect(wide, QSize(400, 300)));
+            EXPECT_EQ(draw(c, align, longText, QPoint(0, 0), QSize(400, 300)), expected)
+                << c.orientation << " " << align;
+        }
+}
+
 TEST(RegionText, RendererWritesTheHeightsAndFoldsOnlyInTheDataLooks)
 {
     PageDoc d(600, 300, false);
