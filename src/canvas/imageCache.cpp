@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <map>
 #include <sys/stat.h>
@@ -29,8 +30,8 @@ std::optional<FileStamp> Stamp(const std::string& fsPath)
                      static_cast<int64_t>(st.st_size)};
 }
 
-// Variant of one file: the turn and the colour key (-1 none).
-using VariantKey = std::tuple<std::string, int, int64_t>;
+// Variant of one file: the turn, the colour key (-1 none) and the size after the turn.
+using VariantKey = std::tuple<std::string, int, int64_t, int, int>;
 
 } // namespace
 
@@ -50,7 +51,7 @@ struct CImageCache::Impl {
     std::map<VariantKey, Variant> variants;
     std::list<VariantKey> uses; // most recent first
     size_t bytes = 0;
-    size_t limit = size_t(512) << 20;
+    size_t limit = kImageCacheBudget;
 
     static QString QtPath(const std::string& fsPath) { return QString::fromStdString(fsPath); }
 
@@ -88,18 +89,33 @@ struct CImageCache::Impl {
             Drop(variants.find(uses.back()));
     }
 
-    QImage Load(const std::string& fsPath)
+    // The largest size of w × h's shape whose 4-byte pixels fit the budget (at least 1 × 1).
+    QSize WithinBudget(QSize size) const
+    {
+        const double pixels = double(size.width()) * size.height();
+        const double most = double(limit) / 4;
+        if (pixels <= most)
+            return size;
+        const double f = std::sqrt(most / pixels);
+        return QSize(std::max(1, int(size.width() * f)), std::max(1, int(size.height() * f)));
+    }
+
+    // The file's image decoded at the given size (its own or smaller): the readers that can (PNG, JPEG)
+    // scale while decoding, without the full image in memory.
+    static QImage Load(const std::string& fsPath, QSize size, QSize full)
     {
         QImageReader reader(QtPath(fsPath));
         reader.setDecideFormatFromContent(true);
         reader.setAutoTransform(false);
+        if (size != full)
+            reader.setScaledSize(size);
         QImage image = reader.read();
         if (image.isNull())
             return image;
         if (image.format() != QImage::Format_ARGB32_Premultiplied && image.hasAlphaChannel())
-            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
         else if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
-            image = image.convertToFormat(QImage::Format_RGB32);
+            image.convertTo(QImage::Format_RGB32);
         return image;
     }
 
@@ -110,20 +126,36 @@ struct CImageCache::Impl {
         return image.transformed(QTransform().rotate(angle));
     }
 
-    static QImage Keyed(const QImage& image, COLORREF key)
+    static void Key(QImage& image, COLORREF key)
     {
-        QImage out = image.convertToFormat(QImage::Format_ARGB32);
+        image.convertTo(QImage::Format_ARGB32);
         const QRgb rgb = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0xFFFFFF;
-        for (int y = 0; y < out.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < out.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
                 if ((line[x] & 0xFFFFFF) == rgb)
                     line[x] = 0;
         }
-        return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
 
-    QImage Get(const std::string& fsPath, int angle, std::optional<COLORREF> key)
+    // Unturned, at size. A keyed image is keyed before it is scaled, so the edges of what the key takes
+    // away fade as they did at full size.
+    QImage Upright(const std::string& fsPath, const FileInfo& info, std::optional<COLORREF> key, QSize size)
+    {
+        const QSize full(info.width, info.height);
+        if (!key)
+            return Load(fsPath, size, full);
+        QImage image = Load(fsPath, WithinBudget(full), full);
+        if (image.isNull())
+            return image;
+        Key(image, *key);
+        if (image.size() != size)
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image;
+    }
+
+    QImage Get(const std::string& fsPath, int angle, std::optional<COLORREF> key, QSize fit)
     {
         auto stamp = Stamp(fsPath);
         if (!stamp)
@@ -133,7 +165,13 @@ struct CImageCache::Impl {
             return {};
         if (angle != 90 && angle != 180 && angle != 270)
             angle = 0;
-        VariantKey vk{fsPath, angle, key ? int64_t(*key & 0xFFFFFF) : int64_t(-1)};
+        const bool across = angle == 90 || angle == 270;
+        // The size after the turn: the file's own, no larger than fit asks, within the budget.
+        QSize size = across ? QSize(info->height, info->width) : QSize(info->width, info->height);
+        if (fit.isValid())
+            size = size.boundedTo(fit.expandedTo(QSize(1, 1)));
+        size = WithinBudget(size);
+        VariantKey vk{fsPath, angle, key ? int64_t(*key & 0xFFFFFF) : int64_t(-1), size.width(), size.height()};
         auto it = variants.find(vk);
         if (it != variants.end()) {
             if (it->second.stamp == *stamp) {
@@ -143,15 +181,13 @@ struct CImageCache::Impl {
             Drop(it);
         }
         QImage image;
-        if (angle != 0 || key) {
-            image = Get(fsPath, 0, std::nullopt);
+        if (angle != 0) {
+            image = Get(fsPath, 0, key, across ? size.transposed() : size);
             if (image.isNull())
                 return {};
             image = Turn(image, angle);
-            if (key)
-                image = Keyed(image, *key);
         } else {
-            image = Load(fsPath);
+            image = Upright(fsPath, *info, key, size);
             if (image.isNull()) {
                 files[fsPath].readable = false;
                 return {};
@@ -188,11 +224,11 @@ bool CImageCache::GetImageSize(const std::string& cp932Path, int& width, int& he
     return true;
 }
 
-QImage CImageCache::Image(const std::string& cp932Path, int angle, std::optional<COLORREF> key)
+QImage CImageCache::Image(const std::string& cp932Path, int angle, std::optional<COLORREF> key, QSize fit)
 {
     if (cp932Path.empty())
         return {};
-    return m_impl->Get(FsPath(cp932Path).string(), angle, key);
+    return m_impl->Get(FsPath(cp932Path).string(), angle, key, fit);
 }
 
 void CImageCache::SetByteLimit(size_t bytes)
@@ -200,6 +236,8 @@ void CImageCache::SetByteLimit(size_t bytes)
     m_impl->limit = bytes;
     m_impl->Trim();
 }
+
+size_t CImageCache::KeptBytes() const { return m_impl->bytes; }
 
 void CImageCache::Clear()
 {
@@ -227,6 +265,21 @@ RECT FitImageAspect(const RECT& dest, int iw, int ih)
     return r;
 }
 
+namespace {
+
+// The device pixels the sides of a rectangle (page units) take under the painter's transform, whatever
+// its turn or mirror; at least 1 × 1.
+QSize DevicePixels(const QPainter& painter, const RECT& r)
+{
+    const QTransform m = painter.combinedTransform();
+    const double w = std::abs(double(r.right) - r.left) * std::hypot(m.m11(), m.m12());
+    const double h = std::abs(double(r.top) - r.bottom) * std::hypot(m.m21(), m.m22());
+    auto pixels = [](double v) { return static_cast<int>(std::clamp(std::ceil(v - 1e-6), 1.0, double(INT32_MAX))); };
+    return QSize(pixels(w), pixels(h));
+}
+
+} // namespace
+
 void DrawImageFile(QPainter& painter, CImageCache& cache, const std::string& cp932Path, const RECT& dest,
                    const ImageDrawing& how)
 {
@@ -235,11 +288,16 @@ void DrawImageFile(QPainter& painter, CImageCache& cache, const std::string& cp9
     float alpha = (100 - std::clamp(how.transparency, 0, 100)) * 0.01f;
     if (alpha <= 0)
         return;
-    QImage image = cache.Image(cp932Path, how.angle, how.key);
-    if (image.isNull())
+    int iw = 0, ih = 0;
+    if (!cache.GetImageSize(cp932Path, iw, ih))
         return;
-    RECT r = how.keepAspect ? FitImageAspect(dest, image.width(), image.height()) : dest;
+    if (how.angle == 90 || how.angle == 270)
+        std::swap(iw, ih);
+    RECT r = how.keepAspect ? FitImageAspect(dest, iw, ih) : dest;
     if (r.right == r.left || r.top == r.bottom)
+        return;
+    QImage image = cache.Image(cp932Path, how.angle, how.key, DevicePixels(painter, r));
+    if (image.isNull())
         return;
     painter.save();
     painter.setOpacity(painter.opacity() * alpha);

@@ -14,6 +14,9 @@
 
 class QPainter;
 
+// What the cache keeps at most, in bytes; no one image is decoded larger.
+constexpr size_t kImageCacheBudget = size_t(128) << 20;
+
 class CImageCache : public IImageInfo {
 public:
     CImageCache();
@@ -28,11 +31,16 @@ public:
     bool GetImageSize(const std::string& cp932Path, int& width, int& height) override;
 
     // The file's first image turned clockwise by angle (90, 180 or 270; any other value leaves it), with the
-    // pixels of exactly the key colour made transparent when a key is given. Null when it cannot be read.
-    QImage Image(const std::string& cp932Path, int angle = 0, std::optional<COLORREF> key = std::nullopt);
+    // pixels of exactly the key colour made transparent when a key is given. Decoded no larger than fit
+    // along each side (after the turn) when fit is valid, never larger than the file holds, and shrunk
+    // to the budget when even that is larger. Null when it cannot be read.
+    QImage Image(const std::string& cp932Path, int angle = 0, std::optional<COLORREF> key = std::nullopt,
+                 QSize fit = QSize());
 
     // Upper bound of the decoded pixels kept, in bytes; the least recently drawn go first.
     void SetByteLimit(size_t bytes);
+    // The decoded pixels kept now, in bytes.
+    size_t KeptBytes() const;
     void Clear();
 
     struct Impl;
@@ -53,6 +61,7 @@ struct ImageDrawing {
 RECT FitImageAspect(const RECT& dest, int iw, int ih);
 
 // Draws the image file into dest (page units, y up) upright, its top row along dest's top edge, through
-// the painter's transform; nothing for a file that cannot be read.
+// the painter's transform, decoded no larger than the device shows it; nothing for a file that cannot
+// be read.
 void DrawImageFile(QPainter& painter, CImageCache& cache, const std::string& cp932Path, const RECT& dest,
                    const ImageDrawing& how);

@@ -6,6 +6,7 @@
 
 #include "canvas/imageCache.h"
 #include "canvas/pageRenderer.h"
+#include "canvas/textEngine.h"
 #include "pageFixture.h"
 
 using namespace fixture;
@@ -147,21 +148,70 @@ TEST(PageRenderer, RegionImageTransparency)
 
 TEST(PageRenderer, RegionImageColourKeyLetsTheFillThrough)
 {
-    TempImage file(TwoColour(20, 10));
+    // Also for an image ten times larger than the region shows: the key is taken before it shrinks.
+    for (QSize size : {QSize(20, 10), QSize(2000, 1000)}) {
+        TempImage file(TwoColour(size.width(), size.height()));
+        PageDoc d;
+        d.TemplateSheet({0, 0, 400, -300});
+        int r = d.TemplateRegion({100, -100, 300, -200});
+        auto& t = d.doc.m_template;
+        t.m_astrRegionImage[r] = file.Path();
+        t.m_abRegionNoBack[r] = FALSE;
+        t.m_aclrRegionBack[r] = RGB(0, 255, 0);
+        t.m_aclrRegionImageKey[r] = RGB(255, 0, 0);
+        QImage unkeyed = Render(d.doc, RenderLook::previewTemplate);
+        EXPECT_TRUE(Near(At(unkeyed, 150, -150), kRed)) << size.width();
+        t.m_abRegionImageKey[r] = TRUE;
+        QImage keyed = Render(d.doc, RenderLook::previewTemplate);
+        EXPECT_TRUE(Near(At(keyed, 150, -150), kGreen)) << size.width();
+        EXPECT_TRUE(Near(At(keyed, 250, -150), kBlue)) << size.width();
+    }
+}
+
+TEST(PageRenderer, ImagesAreDecodedAtTheSizeTheyAreShownAndWithinTheBudget)
+{
+    // One pixel a unit: a 2000 × 1000 image on a sheet of 100 × 50 is kept at 100 × 50, turned or not
+    // (the unturned 50 × 100 it comes from as well), and still shows which way it was turned.
+    TempImage file(TwoColour(2000, 1000));
+    CImageCache cache;
     PageDoc d;
-    d.TemplateSheet({0, 0, 400, -300});
-    int r = d.TemplateRegion({100, -100, 300, -200});
+    int s = d.TemplateSheet({100, -100, 200, -150});
     auto& t = d.doc.m_template;
-    t.m_astrRegionImage[r] = file.Path();
-    t.m_abRegionNoBack[r] = FALSE;
-    t.m_aclrRegionBack[r] = RGB(0, 255, 0);
-    t.m_aclrRegionImageKey[r] = RGB(255, 0, 0);
-    QImage unkeyed = Render(d.doc, RenderLook::previewTemplate);
-    EXPECT_TRUE(Near(At(unkeyed, 150, -150), kRed));
-    t.m_abRegionImageKey[r] = TRUE;
-    QImage keyed = Render(d.doc, RenderLook::previewTemplate);
-    EXPECT_TRUE(Near(At(keyed, 150, -150), kGreen));
-    EXPECT_TRUE(Near(At(keyed, 250, -150), kBlue));
+    t.m_astrSheetImage[s] = file.Path();
+    auto render = [&] {
+        QImage image = Blank(400, 300);
+        QPainter p(&image);
+        PreparePainter(p);
+        RenderRequest request;
+        request.look = RenderLook::previewTemplate;
+        RenderPage(p, d.doc, request, CTextEngine::Shared(), cache);
+        return image;
+    };
+    QImage upright = render();
+    EXPECT_TRUE(Near(At(upright, 110, -125), kRed));
+    EXPECT_TRUE(Near(At(upright, 190, -125), kBlue));
+    EXPECT_EQ(cache.KeptBytes(), size_t(100 * 50 * 4));
+    t.m_anSheetImageAngle[s] = 90;
+    QImage turned = render();
+    EXPECT_TRUE(Near(At(turned, 150, -105), kRed));
+    EXPECT_TRUE(Near(At(turned, 150, -145), kBlue));
+    EXPECT_EQ(cache.KeptBytes(), size_t(3 * 100 * 50 * 4));
+
+    // An image shown larger than it is stays as it is.
+    TempImage small(TwoColour(20, 10));
+    EXPECT_EQ(cache.Image(small.Path(), 0, std::nullopt, QSize(200, 100)).size(), QSize(20, 10));
+
+    // A budget of 100 × 100 pixels: the image is decoded to fit it, over the whole sheet, and what is
+    // kept never goes beyond it.
+    cache.SetByteLimit(100 * 100 * 4);
+    t.m_arcSheet[s] = {0, 0, 400, -300};
+    t.m_anSheetImageAngle[s] = 0;
+    QImage budget = render();
+    EXPECT_TRUE(Near(At(budget, 10, -150), kRed));
+    EXPECT_TRUE(Near(At(budget, 390, -150), kBlue));
+    EXPECT_LE(cache.KeptBytes(), size_t(100 * 100 * 4));
+    EXPECT_LE(cache.Image(file.Path()).sizeInBytes(), 100 * 100 * 4);
+    EXPECT_LE(cache.KeptBytes(), size_t(100 * 100 * 4));
 }
 
 TEST(PageRenderer, ImageTurnsClockwiseByItsAngle)

@@ -26,10 +26,18 @@ void DrawDialogImagePreview(QPainter& painter, const QRect& box, bool noBack, CO
     std::optional<COLORREF> key;
     if (image.bKey)
         key = image.clrKey;
-    QImage ready = CImageCache::Shared().Image(image.strPath, image.nAngle, key);
+    CImageCache& cache = CImageCache::Shared();
+    int w = 0, h = 0;
+    if (!cache.GetImageSize(image.strPath, w, h))
+        return;
+    if (image.nAngle == 90 || image.nAngle == 270)
+        std::swap(w, h);
+    QRect target = PlacePreviewImage(box, w, h);
+    // Decoded at the size the box shows, not the file's: a photo of many megapixels stays small here.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage ready = cache.Image(image.strPath, image.nAngle, key, (QSizeF(target.size()) * ratio).toSize());
     if (ready.isNull())
         return;
-    QRect target = PlacePreviewImage(box, ready.width(), ready.height());
     painter.save();
     painter.setOpacity((100 - std::clamp(image.nTransparency, 0, 100)) * 0.01);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != ready.size());

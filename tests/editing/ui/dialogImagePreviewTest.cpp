@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "canvas/imageCache.h"
 #include "editing/ui/dialogImagePreview.h"
 #include "platform/paths.h"
 
@@ -62,6 +63,18 @@ TEST(PreviewDrawing, FillAndImageAtItsPlace)
     image.strPath = (WorkDir() / "no-such-image.png").string();
     QImage none = Draw(false, kBlue, image);
     EXPECT_EQ(none.pixel(100, 100), qRgb(0, 0, 255));
+}
+
+TEST(PreviewDrawing, LargeImageIsDecodedAtTheSizeItIsShown)
+{
+    CPreviewImage image;
+    image.strPath = WriteImage("preview-large.png", 4000, 2000);
+    CImageCache::Shared().Clear();
+    QImage out = Draw(false, kBlue, image);
+    EXPECT_EQ(out.pixel(20, 100), qRgb(255, 0, 0)); // placed at (0, 50, 200, 100)
+    EXPECT_EQ(out.pixel(180, 100), qRgb(0, 255, 0));
+    EXPECT_EQ(out.pixel(100, 40), qRgb(0, 0, 255));
+    EXPECT_LE(CImageCache::Shared().KeptBytes(), size_t(200 * 100 * 4));
 }
 
 TEST(PreviewDrawing, TransparencyAndKeyColour)
