@@ -5,15 +5,43 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "canvas/imageCache.h"
 #include "canvas/textEngine.h"
 #include "uikit/qtText.h"
+
+namespace {
+
+// A window manager draws a dialog's title bar with a bold face, centres the title and keeps buttons on
+// either side of it; a window narrower than that shows "PEN…CK". The width it needs: the title and two
+// buttons on each side.
+int TitleBarWidth(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) +
+           4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+}
+
+// Qt sizes a message box by its text, with only some 50 pixels beyond its title's own width. The
+// button row spans the box, so its minimum width holds the box open for the title bar.
+void KeepTitleWhole(QMessageBox& box)
+{
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!buttons || !box.layout())
+        return;
+    const QMargins margins = box.layout()->contentsMargins();
+    buttons->setMinimumWidth(TitleBarWidth(box) - margins.left() - margins.right());
+}
+
+} // namespace
 
 int CQtMessageService::MessageBox(const std::string& cp932Text, UINT type)
 {
@@ -65,6 +93,7 @@ int CQtMessageService::MessageBox(const std::string& cp932Text, UINT type)
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
     // Escape answers with the cancel (or only) button, as a closed box does.
     box.setEscapeButton(made.back().first);
+    KeepTitleWhole(box);
     box.exec();
     for (auto& [button, id] : made)
         if (box.clickedButton() == button)
@@ -82,8 +111,8 @@ CWaitDialogWnd::CWaitDialogWnd(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     layout->addWidget(m_progress);
-    // 143 x 23 dialog units.
-    resize(215, 40);
+    // 143 x 23 dialog units, or what the title needs.
+    resize(std::max(215, TitleBarWidth(*this)), 40);
 }
 
 void CWaitDialogWnd::Show()
