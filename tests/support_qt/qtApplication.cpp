@@ -1,5 +1,5 @@
-// The widget tests need one application object for the whole run, and the exchange socket a
-// private runtime folder of its own.
+// The widget tests need one application object for the whole run, and the exchange socket and Qt's
+// settings private folders of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +18,8 @@ public:
         if (char* made = mkdtemp(tmpl.data())) {
             m_runtime = made;
             setenv("XDG_RUNTIME_DIR", made, 1);
+            // Qt's own settings (the file dialogs' columns and history) stay out of the user's.
+            setenv("XDG_CONFIG_HOME", (m_runtime / "config").c_str(), 1);
         }
         static int argc = 1;
         static char name[] = "penwick_test";
