@@ -14,6 +14,7 @@
 #include "uikit/commandTable.h"
 #include "uikit/documentName.h"
 #include "uikit/qtText.h"
+#include "uikit/userFileDialog.h"
 
 namespace {
 
@@ -38,15 +39,20 @@ CDocFramework::CDocFramework(CPENWICKDoc* doc, CRecentFileList* recent, QObject*
     : QObject(parent), m_pDoc(doc), m_pRecent(recent)
 {
     m_chooseOpenFile = [] {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromUtf8("開く"), QString(),
-                                            QString::fromUtf8(kDocFilter) + QStringLiteral(";;") +
-                                                QString::fromUtf8(kAllFilter));
+        QFileDialog dlg(QApplication::activeWindow(), QString::fromUtf8("開く"), QString(),
+                        QString::fromUtf8(kDocFilter) + QStringLiteral(";;") + QString::fromUtf8(kAllFilter));
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        FitFileDialog(dlg);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        return dlg.selectedFiles().front();
     };
     m_chooseSaveFile = [](const QString& suggested) {
         QFileDialog dlg(QApplication::activeWindow(), QString::fromUtf8("名前を付けて保存"), suggested,
                         QString::fromUtf8(kDocFilter) + QStringLiteral(";;") + QString::fromUtf8(kAllFilter));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setDefaultSuffix(QStringLiteral("kxd"));
+        FitFileDialog(dlg);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return QString();
         return dlg.selectedFiles().front();

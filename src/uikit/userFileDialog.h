@@ -20,6 +20,10 @@ void ForgetUserFileFolders();
 
 // "desc|patterns|desc|patterns||" as the callers write filters, in the chooser's own form.
 QStringList ConvertFileFilter(const QString& filter);
-// Opens the dialog in the kind's folder, shows each filter by its description alone and notes the
-// folder of the file the user accepts.
+// Opens the dialog in the kind's folder, shows each filter by its description alone, opens it large
+// enough for its columns (FitFileDialog) and notes the folder of the file the user accepts.
 void PrepareUserFileDialog(QFileDialog& dlg, UserFileKind kind, const QString& filter);
+// Widens the columns of Qt's own chooser for their contents (sizes, dates and the type names of its
+// filters as the detail view words them) and has it open wide enough for them and for its longest
+// filter, within the screen. A desktop's own dialog sizes itself and is left alone.
+void FitFileDialog(QFileDialog& dlg);

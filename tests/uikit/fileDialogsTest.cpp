@@ -1,11 +1,20 @@
-// The picture dialog's fit rule, the file dialogs' folders and filters, and the template dialog's preview.
+// The picture dialog's fit rule, the file dialogs' folders, filters and sizes, and the template dialog's
+// preview.
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTreeView>
 
 #include "document/penwickDoc.h"
 #include "platform/paths.h"
@@ -87,6 +96,77 @@ TEST(FileFilters, TheTypeBoxShowsEachDescriptionOnceAndThePatternsStillFilter)
     EXPECT_EQ(types->itemText(1), QString::fromUtf8("すべて"));
     // The chooser splits its patterns at spaces only.
     EXPECT_EQ(dlg.nameFilters().front(), QString::fromUtf8("画像ファイル(*.jpg;*.bmp) (*.jpg *.bmp)"));
+}
+
+// Shows the chooser in the folder and waits until its detail view lists every entry with its size,
+// type and date.
+QTreeView* ShowListing(QFileDialog& dlg, const QString& folder, int entries)
+{
+    dlg.setDirectory(folder);
+    dlg.show();
+    auto* tree = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree)
+        return nullptr;
+    auto listed = [&] {
+        const QModelIndex root = tree->rootIndex();
+        if (tree->model()->rowCount(root) != entries)
+            return false;
+        for (int row = 0; row < entries; ++row)
+            if (tree->model()->index(row, 2, root).data().toString().isEmpty())
+                return false;
+        return true;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!listed() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return listed() ? tree : nullptr;
+}
+
+TEST(FileDialogSizes, ColumnsAndTheTypeBoxOpenWideEnoughForTheirTexts)
+{
+    ScopedFakes fakes;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8("年賀状")));
+    QFile big(dir.filePath(QString::fromUtf8("大きな住所録.kxa")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(1234567890)); // 1.15 GiB, sparse
+    big.close();
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(dir.filePath(QString::fromUtf8("写真.png"))));
+    QFile text(dir.filePath(QString::fromUtf8("メモ.kxt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("text") == 4); // a type from its contents
+    text.close();
+
+    QFileDialog addressBook;
+    PrepareUserFileDialog(addressBook, UserFileKind::addressBook, QString::fromUtf8("住所録ファイル(*.kxa)|*.kxa||"));
+    CPictureFileDialog picture(true, {}, {}, 0,
+                               QString::fromUtf8("画像ファイル(*.jpg;*.bmp;*.png;*.tif;*.gif)|*.jpg;*.bmp;*.png;*.tif;*.gif||"));
+    CTemplateFileDialog sheetTemplate(true, QStringLiteral("kxt"), {}, 0,
+                                      QString::fromUtf8("シートテンプレートファイル(*.kxt)|*.kxt||"));
+    for (QFileDialog* dlg : std::initializer_list<QFileDialog*>{&addressBook, &picture, &sheetTemplate}) {
+        SCOPED_TRACE(dlg->windowTitle().toStdString() + " " + dlg->nameFilters().front().toStdString());
+        QTreeView* tree = ShowListing(*dlg, dir.path(), 2);
+        ASSERT_TRUE(tree);
+        const QHeaderView* header = tree->header();
+        int columns = 0;
+        for (int col = 0; col < header->count(); ++col) {
+            if (col > 0) { // a name may be longer than any column
+                EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(col), header->sectionSize(col)) << col;
+            }
+            columns += header->sectionSize(col);
+        }
+        // Every column and the longest filter in view, unless the screen is narrower than that.
+        auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_TRUE(types);
+        const int screen = dlg->screen()->availableGeometry().width();
+        if (dlg->width() < screen) {
+            EXPECT_LE(columns, tree->viewport()->width());
+            EXPECT_GE(types->width(), types->sizeHint().width());
+        }
+        EXPECT_LE(dlg->width(), screen);
+        dlg->hide();
+    }
 }
 
 QString Folder(const QFileDialog& dlg) { return dlg.directory().absolutePath(); }
