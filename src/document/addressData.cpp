@@ -1,6 +1,7 @@
 #include "document/addressData.h"
 #include "platform/cp932Literal.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -154,11 +155,26 @@ bool CAddressData::IsConsistent() const
 
 void CAddressData::SerializeColumns(CArchive& ar)
 {
+    // A record takes at least a length byte in each of its 47 string columns and its four-byte flag,
+    // a history entry a length byte in each of its 4 columns.
+    constexpr size_t kRecordBytes = 47 + 4, kHistoryBytes = 4;
+    // Loading checks every count before its column is allocated: the first column of each family fixes
+    // the family's length, which the bytes left must hold, and no later column may be longer (the
+    // reserved columns count as record columns here).
+    size_t records = kMaxAddressRecords, history = kMaxAddressRecords;
     for (int k = 0; k < kColumnCount; ++k) {
-        if (k == kReservedColumn)
+        if (k == kReservedColumn) {
             SerializeArray(ar, m_anPrintReserved);
-        else
-            SerializeArray(ar, StringColumn(k));
+            continue;
+        }
+        const bool first = k == 0 || k == kFirstHistoryColumn;
+        size_t& length = k < kReservedColumn ? records : history;
+        if (first)
+            length = std::min(kMaxAddressRecords, ar.Remaining() / (k == 0 ? kRecordBytes : kHistoryBytes));
+        StrCol& column = StringColumn(k);
+        SerializeArray(ar, column, length);
+        if (first)
+            length = column.size();
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include "platform/archive.h"
 
+// A group holds no more records than this, nor history entries (as many lines as a CSV import takes);
+// a file's larger count is not read.
+inline constexpr size_t kMaxAddressRecords = 1000000;
+
 class CAddressData {
 public:
     using StrCol = std::vector<std::string>;

@@ -59,7 +59,7 @@ void CLabelSheetTemplate::SerializeStream(CArchive& ar)
     SerializeArray(ar, m_aptLineEnd);
     SerializeArray(ar, m_anLineWidth);
     SerializeArray(ar, m_aclrLine);
-    SerializeArray(ar, m_astrRegionAttr);
+    SerializeArray(ar, m_astrRegionAttr, kMaxPageItems);
     SerializeArray(ar, m_alfRegionFont);
     SerializeArray(ar, m_aclrRegionText);
     SerializeArray(ar, m_arcRegion); // second copy; on reading it is the one that counts
@@ -68,7 +68,7 @@ void CLabelSheetTemplate::SerializeStream(CArchive& ar)
     SerializeArray(ar, m_aclrRegionOutline);
     SerializeArray(ar, m_aclrRegionBack);
     SerializeArray(ar, m_abRegionNoBack);
-    SerializeArray(ar, m_astrRegionImage);
+    SerializeArray(ar, m_astrRegionImage, kMaxPageItems);
     SerializeArray(ar, m_anRegionSpare1);
     SerializeArray(ar, m_aRegionBorderSides);
     SerializeArray(ar, m_anRegionBorderWidth);
@@ -76,7 +76,7 @@ void CLabelSheetTemplate::SerializeStream(CArchive& ar)
     SerializeArray(ar, m_anRegionLayer);
     SerializeArray(ar, m_anRegionSpare2);
     SerializeArray(ar, m_aclrSheetBack);
-    SerializeArray(ar, m_astrSheetImage);
+    SerializeArray(ar, m_astrSheetImage, kMaxPageItems);
     SerializeArray(ar, m_anSheetSpare1);
     SerializeArray(ar, m_anSheetBleedX);
     SerializeArray(ar, m_anSheetBleedY);
@@ -89,10 +89,10 @@ void CLabelSheetTemplate::SerializeStream(CArchive& ar)
     SerializeArray(ar, m_abRegionImageKey);
     SerializeArray(ar, m_abSheetEllipse);
     SerializeArray(ar, m_anSheetImageTransparency);
-    SerializeArray(ar, m_astrSheetSpare);
+    SerializeArray(ar, m_astrSheetSpare, kMaxPageItems);
     SerializeArray(ar, m_anSheetSpare2);
     SerializeArray(ar, m_anRegionImageTransparency);
-    SerializeArray(ar, m_astrRegionSpare);
+    SerializeArray(ar, m_astrRegionSpare, kMaxPageItems);
     SerializeArray(ar, m_abRegionEllipse);
     SerializeArray(ar, m_arcSpare1);
     SerializeArray(ar, m_arcSpare2);

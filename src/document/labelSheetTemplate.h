@@ -5,6 +5,11 @@
 
 #include "platform/archive.h"
 
+// A placement or a page build that would make more sheets, text regions and ruled lines together than
+// this is refused: far above any real job (500 labels of 30 regions), far below exhausting the machine.
+// No array of a page family, the template's or the document's, is ever longer, and a file's is not read.
+inline constexpr int64_t kMaxPageItems = 200000;
+
 class CLabelSheetTemplate {
 public:
     CLabelSheetTemplate();

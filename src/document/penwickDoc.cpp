@@ -59,7 +59,7 @@ void CPENWICKDocStored::SerializeStored(CArchive& ar)
                        &m_bRoundSheets, &m_bPrintLines, &m_nSpare1, &m_nSender, &m_nPrintStart})
         Scalar(ar, *v);
 
-    SerializeArray(ar, m_astrRegionText);
+    SerializeArray(ar, m_astrRegionText, kMaxPageItems);
     SerializeArray(ar, m_arcSheet);
     SerializeArray(ar, m_alfRegionFont);
     SerializeArray(ar, m_aclrRegionText);
@@ -73,14 +73,14 @@ void CPENWICKDocStored::SerializeStored(CArchive& ar)
     SerializeArray(ar, m_aclrLine);
     SerializeArray(ar, m_aclrRegionBack);
     SerializeArray(ar, m_abRegionNoBack);
-    SerializeArray(ar, m_astrRegionImage);
+    SerializeArray(ar, m_astrRegionImage, kMaxPageItems);
     SerializeArray(ar, m_aRegionBorderSides);
     SerializeArray(ar, m_anRegionBorderWidth);
     SerializeArray(ar, m_aclrRegionBorder);
     SerializeArray(ar, m_anRegionLayer);
     SerializeArray(ar, m_anRegionSheet);
     SerializeArray(ar, m_aclrSheetBack);
-    SerializeArray(ar, m_astrSheetImage);
+    SerializeArray(ar, m_astrSheetImage, kMaxPageItems);
     SerializeArray(ar, m_anSheetBleedX);
     SerializeArray(ar, m_anSheetBleedY);
     SerializeArray(ar, m_abSheetImageAspect);
@@ -96,12 +96,12 @@ void CPENWICKDocStored::SerializeStored(CArchive& ar)
     SerializeArray(ar, m_anLayoutSheet);
     SerializeArray(ar, m_abSheetEllipse);
     SerializeArray(ar, m_anSheetImageTransparency);
-    SerializeArray(ar, m_astrSheetSpare);
+    SerializeArray(ar, m_astrSheetSpare, kMaxPageItems);
     SerializeArray(ar, m_anSheetSpare2);
     SerializeArray(ar, m_anRegionImageTransparency);
-    SerializeArray(ar, m_astrRegionSpare);
+    SerializeArray(ar, m_astrRegionSpare, kMaxPageItems);
     SerializeArray(ar, m_abRegionEllipse);
-    SerializeArray(ar, m_astrRegionAttr);
+    SerializeArray(ar, m_astrRegionAttr, kMaxPageItems);
     SerializeArray(ar, m_arcSpare1);
     SerializeArray(ar, m_arcSpare2);
     SerializeArray(ar, m_anSpare3);

@@ -13,10 +13,6 @@
 #include "document/waitDialog.h"
 #include "platform/archive.h"
 
-// A placement or a page build that would make more sheets, text regions and ruled lines together than
-// this is refused: far above any real job (500 labels of 30 regions), far below exhausting the machine.
-inline constexpr int64_t kMaxPageItems = 200000;
-
 // The members that the document file stores. Loading fills a scratch copy of these and moves it in
 // only when the whole file was read and every array family agrees.
 struct CPENWICKDocStored {

@@ -205,7 +205,7 @@ haveLength:
     return *this;
 }
 
-void SerializeArray(CArchive& ar, std::vector<std::string>& a)
+void SerializeArray(CArchive& ar, std::vector<std::string>& a, size_t maxCount)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(a.size());
@@ -213,6 +213,8 @@ void SerializeArray(CArchive& ar, std::vector<std::string>& a)
             ar << s;
     } else {
         size_t n = ar.ReadCount();
+        if (n > maxCount)
+            throw CArchiveException(CArchiveException::generic, "more strings than their family holds");
         // Every string takes at least its one-byte prefix.
         if (n > ar.Remaining())
             throw CArchiveException(CArchiveException::endOfFile, "array longer than the file");

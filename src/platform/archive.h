@@ -84,8 +84,9 @@ void SerializeArray(CArchive& ar, std::vector<T>& a)
     }
 }
 
-// String arrays: count, then each string with its length prefix.
-void SerializeArray(CArchive& ar, std::vector<std::string>& a);
+// String arrays: count, then each string with its length prefix. Loading refuses, before anything is
+// allocated, a count above maxCount (what the array's family can hold) or one the bytes left cannot hold.
+void SerializeArray(CArchive& ar, std::vector<std::string>& a, size_t maxCount = SIZE_MAX);
 
 // Whole-file helpers. Reading refuses files too large to be one of ours.
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* error = nullptr);

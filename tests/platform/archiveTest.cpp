@@ -175,6 +175,23 @@ TEST(Archive, BadInputRaisesBeforeAllocating)
     CArchive strings(std::vector<uint8_t>{0x10, 0x00, 0x00});
     std::vector<std::string> sa;
     EXPECT_THROW(SerializeArray(strings, sa), CArchiveException);
+
+    // A string array within the bytes but beyond what its family holds is refused at its count.
+    const std::vector<uint8_t> three = {0x03, 0x00, 0x00, 0x00, 0x00};
+    CArchive atBound(three);
+    std::vector<std::string> read;
+    SerializeArray(atBound, read, 3);
+    EXPECT_EQ(read, std::vector<std::string>(3));
+    CArchive beyond(three);
+    std::vector<std::string> kept = {"kept"};
+    try {
+        SerializeArray(beyond, kept, 2);
+        ADD_FAILURE() << "a count above its bound was read";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::generic);
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{"kept"});
+    EXPECT_EQ(beyond.Remaining(), 3u) << "nothing read past the count";
 }
 
 TEST(Archive, FixedRecordsAreWrittenAsOneBlock)
