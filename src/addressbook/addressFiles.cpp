@@ -1,5 +1,7 @@
 #include "addressbook/addressFiles.h"
 
+#include <new>
+
 #include "addressbook/addressBookModel.h"
 #include "document/penwickDoc.h"
 #include "platform/archive.h"
@@ -23,6 +25,8 @@ bool LoadAddressBook(const std::vector<uint8_t>& bytes, AddressGroups& out)
         out = std::move(scratch);
         return true;
     } catch (const CArchiveException&) {
+        return false;
+    } catch (const std::bad_alloc&) {
         return false;
     }
 }

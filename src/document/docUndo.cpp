@@ -45,23 +45,21 @@ bool WriteSnapshot(CPENWICKDoc& doc, const char* name)
 // The document changes only when the whole snapshot was read and every array family agrees.
 bool ReadSnapshot(CPENWICKDoc& doc, const char* name)
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadWorkFile(doc.m_strWorkDir, name, bytes))
-        return false;
-    CPENWICKDocStored scratch;
     try {
+        std::vector<uint8_t> bytes;
+        if (!ReadWorkFile(doc.m_strWorkDir, name, bytes))
+            return false;
+        CPENWICKDocStored scratch;
         CArchive ar(std::move(bytes));
         scratch.SerializeStored(ar);
+        if (!scratch.IsConsistent())
+            return false;
+        doc.AdoptContent(std::move(scratch), true);
+        return true;
     } catch (const CArchiveException&) {
-        return false;
     } catch (const std::bad_alloc&) {
-        return false;
     }
-    if (!scratch.IsConsistent())
-        return false;
-    doc.DeleteContents();
-    doc.AdoptContent(std::move(scratch));
-    return true;
+    return false;
 }
 
 } // namespace
@@ -120,11 +118,11 @@ void CPENWICKDoc::SaveAutoReplaceRules()
 
 void CPENWICKDoc::LoadAutoReplaceRules()
 {
-    std::vector<uint8_t> bytes;
     // A missing, empty or damaged file (as on the first start) leaves the rules as they are.
-    if (!ReadWorkFile(m_strWorkDir, kRulesFile, bytes))
-        return;
     try {
+        std::vector<uint8_t> bytes;
+        if (!ReadWorkFile(m_strWorkDir, kRulesFile, bytes))
+            return;
         CArchive ar(std::move(bytes));
         m_autoReplace.Serialize(ar); // replaces the table only when the whole stream was read
     } catch (const CArchiveException&) {

@@ -1,5 +1,7 @@
 #include "document/labelSheetTemplate.h"
 
+#include <new>
+
 CLabelSheetTemplate::CLabelSheetTemplate() = default;
 
 void CLabelSheetTemplate::AppendSheet(const RECT& rc, BOOL ellipse)
@@ -114,4 +116,16 @@ void CLabelSheetTemplate::Serialize(CArchive& ar)
     if (!scratch.IsConsistent())
         throw CArchiveException(CArchiveException::generic, "template arrays differ in length");
     *this = std::move(scratch);
+}
+
+bool CLabelSheetTemplate::Load(std::vector<uint8_t> bytes)
+{
+    try {
+        CArchive ar(std::move(bytes));
+        Serialize(ar);
+        return true;
+    } catch (const CArchiveException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return false;
 }

@@ -89,6 +89,9 @@ public:
     bool IsConsistent() const;
     // Reads into a scratch template; the live one changes only when the read succeeds and is consistent.
     void Serialize(CArchive& ar);
+    // Reads the whole of a template file's bytes with Serialize; false, and the template unchanged, when
+    // they do not hold one or memory runs out while reading them.
+    bool Load(std::vector<uint8_t> bytes);
     // The stream alone, no checks (the document checks the whole file).
     void SerializeStream(CArchive& ar);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include "document/rectMap.h"
 #include "platform/cp932.h"
@@ -339,10 +340,7 @@ void CPENWICKDoc::LoadDefaultTemplate()
         ApplyTemplate();
         return;
     }
-    try {
-        CArchive ar(std::move(bytes));
-        m_template.Serialize(ar);
-    } catch (const CArchiveException&) {
+    if (!m_template.Load(std::move(bytes))) {
         // A damaged default template is ignored without a word, as if none were set.
         SetBlankA4Template();
         ApplyTemplate();
@@ -389,12 +387,16 @@ void CPENWICKDoc::ReadStored(CArchive& ar, CPENWICKDocStored& scratch)
         throw CArchiveException(CArchiveException::generic, "document arrays differ in length");
 }
 
-void CPENWICKDoc::AdoptContent(CPENWICKDocStored&& stored)
+void CPENWICKDoc::AdoptContent(CPENWICKDocStored&& stored, bool bEmptyFirst)
 {
+    // Not stored: they take their family's length so that later removals stay in bounds. They are the
+    // only allocation here and come first, so that running out of memory changes nothing.
+    std::vector<int32_t> sheetSpare(stored.m_arcSheet.size()), regionSpare(stored.m_astrRegionText.size());
+    if (bEmptyFirst)
+        DeleteContents();
     static_cast<CPENWICKDocStored&>(*this) = std::move(stored);
-    // Not stored: they take their family's length so that later removals stay in bounds.
-    m_anSheetSpare1.assign(m_arcSheet.size(), 0);
-    m_anRegionSpare1.assign(m_astrRegionText.size(), 0);
+    m_anSheetSpare1 = std::move(sheetSpare);
+    m_anRegionSpare1 = std::move(regionSpare);
 }
 
 void CPENWICKDoc::Serialize(CArchive& ar)
@@ -423,13 +425,15 @@ bool CPENWICKDoc::ReadDocumentFile(const std::filesystem::path& path, std::strin
     try {
         CArchive ar(std::move(bytes));
         ReadStored(ar, scratch);
+        AdoptContent(std::move(scratch), true);
     } catch (const CArchiveException& e) {
         error = e.what();
         return false;
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+        return false;
     }
-    DeleteContents();
     m_bCanUndo = m_bCanRedo = 0;
-    AdoptContent(std::move(scratch));
     AfterSerialize();
     return true;
 }

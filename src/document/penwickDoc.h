@@ -180,8 +180,9 @@ public:
     void Serialize(CArchive& ar);
     // The stream alone; a loading read goes through the scratch copy.
     void SerializeContent(CArchive& ar);
-    // Moves a wholly read, consistent stream in; the unstored spare arrays take their families' lengths.
-    void AdoptContent(CPENWICKDocStored&& stored);
+    // Moves a wholly read, consistent stream in, after emptying the document when bEmptyFirst; the
+    // unstored spare arrays take their families' lengths. Throws std::bad_alloc before changing anything.
+    void AdoptContent(CPENWICKDocStored&& stored, bool bEmptyFirst = false);
     // Reads a document file and replaces the document's content with it; false with a reason when it
     // fails, and then the document is unchanged.
     bool ReadDocumentFile(const std::filesystem::path& path, std::string& error);

@@ -43,11 +43,9 @@ bool OpenTemplateFile(CPENWICKDoc& doc, const std::string& cp932Path, CDocView* 
         return false;
     }
     // The whole file or nothing: a short or damaged file leaves the template and the pages as they are.
-    CLabelSheetTemplate read = doc.m_template;
-    try {
-        CArchive ar(std::move(bytes));
-        read.Serialize(ar);
-    } catch (const CArchiveException&) {
+    CLabelSheetTemplate read;
+    read.m_rcSpare = doc.m_template.m_rcSpare;
+    if (!read.Load(std::move(bytes))) {
         AfxMessageBox(kOpenFailed);
         return false;
     }

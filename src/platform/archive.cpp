@@ -9,6 +9,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <new>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -224,7 +225,9 @@ void SerializeArray(CArchive& ar, std::vector<std::string>& a, size_t maxCount)
     }
 }
 
-bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* error)
+namespace {
+
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* error)
 {
     constexpr uintmax_t kMaxSize = uintmax_t(1) << 31;
     std::error_code ec;
@@ -252,6 +255,19 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out,
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* error)
+{
+    try {
+        return ReadWholeFile(path, out, error);
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = "out of memory";
+        return false;
+    }
 }
 
 namespace {

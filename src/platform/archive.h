@@ -88,7 +88,7 @@ void SerializeArray(CArchive& ar, std::vector<T>& a)
 // allocated, a count above maxCount (what the array's family can hold) or one the bytes left cannot hold.
 void SerializeArray(CArchive& ar, std::vector<std::string>& a, size_t maxCount = SIZE_MAX);
 
-// Whole-file helpers. Reading refuses files too large to be one of ours.
+// Whole-file helpers. Reading refuses files too large to be one of ours, or too large for the memory left.
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* error = nullptr);
 // Writes a temporary file beside the target, syncs it, renames it over the target and syncs the folder,
 // so a failure leaves the old file whole. Only the contents change: an old file's mode, group (and owner,

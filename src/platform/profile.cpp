@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <new>
 
 #include "platform/archive.h"
 #include "platform/numbers.h"
@@ -39,7 +40,16 @@ void CProfile::Reload()
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes(m_path, bytes))
         return;
-    std::string text(bytes.begin(), bytes.end());
+    try {
+        Parse(std::string(bytes.begin(), bytes.end()));
+    } catch (const std::bad_alloc&) {
+        // As for a file that cannot be read: the defaults.
+        m_sections.clear();
+    }
+}
+
+void CProfile::Parse(const std::string& text)
+{
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);

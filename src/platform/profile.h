@@ -22,6 +22,8 @@ public:
 
 private:
     bool Flush();
+    // Appends the sections and entries of an INI text.
+    void Parse(const std::string& text);
     // The stored value, or null when the section has no such key.
     const std::string* FindValue(const std::string& section, const std::string& key) const;
 

@@ -62,15 +62,8 @@ bool CTemplateFileDialog::LoadPreviewTemplate()
     if (GetPathName().isEmpty())
         return false;
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(std::filesystem::path(GetPathName().toStdString()), bytes))
-        return false;
-    try {
-        CArchive ar(std::move(bytes));
-        m_template.Serialize(ar);
-    } catch (const CArchiveException&) {
-        return false;
-    }
-    return true;
+    return ReadFileBytes(std::filesystem::path(GetPathName().toStdString()), bytes) &&
+           m_template.Load(std::move(bytes));
 }
 
 RECT CTemplateFileDialog::MapToPreview(const RECT& rcPaper, const QRect& frame, const RECT& rc)
