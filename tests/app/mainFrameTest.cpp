@@ -230,6 +230,19 @@ TEST_F(MainFrameTest, DataModeFromDataModeKeepsTheEditsForUndo)
     EXPECT_EQ(Doc().m_bCanUndo, 1);
     Frame().OnCmdMsg(ID_EDIT_UNDO);
     EXPECT_EQ(Doc().m_strTemplateName, "edited");
+
+    // A page too large to place is refused before any snapshot; the reservations stay.
+    CAddressData& group = Doc().m_groups[0];
+    group.AppendEmptyRecord();
+    group.m_anPrintReserved.back() = 1;
+    Doc().m_template.ForEachLineArray([](auto& a) { a.resize(kMaxPageItems); });
+    Doc().m_bCanUndo = 0;
+    fakes.messages.shown.clear();
+    Frame().OnCmdMsg(ID_DATA_MODE);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].starts_with(J("ページのデータが大きすぎる")));
+    EXPECT_EQ(Doc().m_bCanUndo, 0);
+    EXPECT_EQ(group.m_anPrintReserved, std::vector<int32_t>{1});
 }
 
 TEST_F(MainFrameTest, NewAndDroppedFilesAskBeforeTheDocumentIsReplaced)

@@ -242,6 +242,22 @@ TEST_F(PageBuild, PagesBeyondTheSizeLimitAreRefusedAndChangeNothing)
     EXPECT_EQ(doc.m_bCanUndo, 0) << "no snapshot";
     EXPECT_FALSE(doc.IsModified());
 
+    // A last page filled part way counts as a page: pages of 2 sheets of 49,999 regions hold 100,000
+    // items, so 4 entries (3 blanks and Taro) fit on 2 pages and 5 need 3.
+    CLabelSheetTemplate half;
+    half.m_arcSheet.resize(2);
+    half.m_arcRegion.resize(49999);
+    EXPECT_TRUE(CheckBuildSize(doc, half, 4));
+    EXPECT_FALSE(CheckBuildSize(doc, half, 5));
+
+    // Clearing the reservations before one page beyond the limit keeps them, with the undo state.
+    doc.m_template.ForEachLineArray([](auto& a) { a.resize(kMaxPageItems); });
+    fakes.messages.answers = {IDOK};
+    EXPECT_FALSE(OnClearReservations(doc));
+    EXPECT_EQ(fakes.messages.shown.back(), refusal);
+    EXPECT_EQ(doc.m_groups[0].m_anPrintReserved, std::vector<int32_t>{1});
+    EXPECT_EQ(doc.m_bCanUndo, 0) << "no snapshot";
+
     // A real job is far within it: 500 records on a sheet of 30 regions.
     SetTemplate(1, std::vector<std::string>(30, "氏名(R)"_cp932));
     for (int i = 1; i < 500; ++i)

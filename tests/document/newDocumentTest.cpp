@@ -246,6 +246,7 @@ TEST(Placement, ThePlacedSizeIsLimited)
         {1, 19, 0, 9999, 9999 * 20},
         {1, 199998, 1, 1, kMaxPageItems},         // the most that is allowed
         {1, 199999, 1, 1, kMaxPageItems + 1},
+        {1, 199998, 1, 2, 2 * kMaxPageItems},     // the most on each of two pages
         {3000, 1000, 0, 1, 3000 + 3000 * 1000},
         {1, 1, 0, INT64_MAX, 2 * (kMaxPageItems + 1)}, // no overflow
     };

@@ -95,6 +95,7 @@ TEST(Archive, AnUnpairedSurrogateBecomesOneQuestionMark)
         {{0xDC00, u'B'}, "?B"},          // low surrogate alone
         {{u'C', 0xD800}, "C?"},          // high surrogate at the end
         {{0xD842, 0xDF9F, u'D'}, "?D"},  // a valid pair cp932 lacks: one character
+        {{0xD83F, 0xDFFF}, "?"},         // the last low surrogate still pairs
         {{0xD800, 0xD800, 0xDC00}, "??"} // the second high surrogate pairs with the low one
     };
     for (const auto& c : cases) {
