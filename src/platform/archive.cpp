@@ -9,6 +9,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <memory>
 #include <new>
 #include <random>
 #include <sys/stat.h>
@@ -289,11 +290,12 @@ int ResolveSaveTarget(std::filesystem::path path, SaveTarget& out)
         if (name.empty() || name == "." || name == "..")
             return EISDIR;
         std::filesystem::path dir = path.parent_path();
-        char* real = ::realpath(dir.empty() ? "." : dir.c_str(), nullptr);
+        // Freed also when building the path runs out of memory.
+        std::unique_ptr<char, decltype(&std::free)> real(::realpath(dir.empty() ? "." : dir.c_str(), nullptr),
+                                                         &std::free);
         if (!real)
             return errno;
-        path = std::filesystem::path(real) / name;
-        std::free(real);
+        path = std::filesystem::path(real.get()) / name;
         if (::lstat(path.c_str(), &out.st) != 0) {
             if (errno != ENOENT)
                 return errno;
