@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <memory>
 
 namespace cp932 {
 
@@ -122,6 +123,8 @@ std::optional<std::string> Convert(const char* to, const char* from, const char*
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
+    // Closed also when the output runs out of memory.
+    std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);
     std::string out;
     out.reserve(size * 2 + 8);
     char* in = const_cast<char*>(data);
@@ -149,7 +152,6 @@ std::optional<std::string> Convert(const char* to, const char* from, const char*
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    iconv_close(cd);
     if (!ok)
         return std::nullopt;
     return out;
