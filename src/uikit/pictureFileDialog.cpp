@@ -31,6 +31,12 @@ void CPicturePreview::Load(const QString& path)
     if (!path.isEmpty()) {
         QImageReader reader(path);
         reader.setAutoTransform(false);
+        // A picture larger than the frame is decoded at the size it is shown, so a huge file costs the
+        // frame's pixels, not its own.
+        const QSize full = reader.size();
+        const QRect shown = CPictureFileDialog::PreviewRect(rect(), full.width(), full.height());
+        if (!shown.isEmpty() && shown.size() != full)
+            reader.setScaledSize(shown.size());
         m_image = reader.read();
     }
     repaint();

@@ -85,6 +85,21 @@ TEST(PicturePreview, PaintsThePictureCentredInItsFrame)
     EXPECT_NE(shown.pixelColor(centre - QPoint(25, 0)), QColor(Qt::red)); // 20 past the picture's edge
 }
 
+TEST(PicturePreview, ALargePictureIsDecodedAtTheSizeItIsShown)
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("wide.png"));
+    QImage red(4000, 2000, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path));
+    CPictureFileDialog dlg(true, {}, {}, 0, QString::fromUtf8("画像ファイル(*.jpg;*.png)|*.jpg;*.png||"));
+    dlg.SetCurrentPath(path);
+    const QRect shown = CPictureFileDialog::PreviewRect(dlg.Preview()->rect(), 4000, 2000);
+    EXPECT_EQ(dlg.Preview()->Image().size(), shown.size());
+    QImage painted = dlg.Preview()->grab().toImage();
+    EXPECT_EQ(painted.pixelColor(shown.center()), QColor(Qt::red));
+}
+
 TEST(FileFilters, TheTypeBoxShowsEachDescriptionOnceAndThePatternsStillFilter)
 {
     CPictureFileDialog dlg(true, {}, {}, 0,

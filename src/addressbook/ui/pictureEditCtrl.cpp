@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/paths.h"
 
@@ -24,6 +26,19 @@ QRect CPictureEditCtrl::TargetRect(const QRect& r, int w, int h)
     if (e > r.width())
         return QRect(r.left(), r.top() + (r.height() - d) / 2, r.width(), d);
     return QRect(r.left() + (r.width() - e) / 2, r.top(), e, r.height());
+}
+
+QSize CPictureEditCtrl::DecodeSize(QSize full)
+{
+    // Faint keys exact white at the decoded size, so a picture is decoded whole; only a huge file is
+    // shrunk while decoding, so that it never costs more than 64 MB.
+    constexpr double kMostPixels = 4096.0 * 4096.0;
+    const double pixels = double(full.width()) * full.height();
+    if (!full.isValid() || pixels <= kMostPixels)
+        return full;
+    const double f = std::sqrt(kMostPixels / pixels);
+    const int w = std::max(1, int(full.width() * f));
+    return QSize(w, std::max(1, std::min(int(full.height() * f), int(kMostPixels / w))));
 }
 
 QImage CPictureEditCtrl::FaintImage(const QImage& image)
@@ -53,6 +68,9 @@ void CPictureEditCtrl::paintEvent(QPaintEvent*)
             m_cachedImage = QImage();
         } else if (m_strCachedPath != m_strImage || m_nCachedStamp != stamp || m_cachedSize != r.size()) {
             QImageReader reader(path);
+            const QSize full = reader.size();
+            if (DecodeSize(full) != full)
+                reader.setScaledSize(DecodeSize(full));
             QImage image = reader.read();
             m_cachedImage = QImage();
             if (!image.isNull()) {

@@ -21,6 +21,9 @@ public:
     static QRect TargetRect(const QRect& r, int w, int h);
     // The picture as the pane draws it: white pixels transparent, the others at half opacity.
     static QImage FaintImage(const QImage& image);
+    // The size a w x h picture is decoded at before it is made faint: its own, or for a huge file the
+    // largest of its shape within 4096 x 4096 pixels.
+    static QSize DecodeSize(QSize full);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -616,6 +616,22 @@ TEST(PictureEditCtrl, ShrinksToFitAndCentres)
         EXPECT_EQ(CPictureEditCtrl::TargetRect(pane, c.w, c.h), c.target) << c.w << "x" << c.h;
 }
 
+TEST(PictureEditCtrl, AHugePictureIsDecodedWithinItsBound)
+{
+    struct Case {
+        QSize full, decoded;
+    } cases[] = {
+        {{640, 480}, {640, 480}},
+        {{4096, 4096}, {4096, 4096}},
+        {{5600, 5600}, {4096, 4096}},
+        {{20000, 1000}, {18317, 915}},
+        {{1, 100000000}, {1, 16777216}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPictureEditCtrl::DecodeSize(c.full), c.decoded) << c.full.width() << "x" << c.full.height();
+}
+
 TEST(PictureEditCtrl, PaintsTheFaintPictureAndTheLiteralCaption)
 {
     ScopedFakes fakes;
