@@ -233,8 +233,20 @@ void CCsvImport::OnCsvColumnClick(int column)
     SortDirection() = descending ? 0 : 1;
 }
 
+bool CCsvImport::Overflows(const CAddressData& G) const
+{
+    const size_t kept = m_bAddToCurrent ? static_cast<size_t>(G.GetRecordCount()) : 0;
+    return kept + m_selRows.size() > kMaxAddressRecords;
+}
+
 void CCsvImport::OnImportGroup()
 {
+    if (Overflows(m_doc.m_groups[m_nGroup])) {
+        AfxMessageBox("データが多すぎるためインポートできません。\n"_cp932
+                      "1つのグループに登録できるデータは1000000件までです。"_cp932,
+                      MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     if (!m_selRows.empty() &&
         AfxMessageBox("データをインポートします。よろしいですか？"_cp932, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
@@ -260,6 +272,8 @@ int CCsvImport::CodeColumn(std::string_view code) const
 
 void CCsvImport::ImportSelectedRows(int g, CAddressData& G)
 {
+    if (Overflows(G))
+        return;
     if (!m_bAddToCurrent)
         G.RemoveAll();
     if (m_selRows.empty())

@@ -99,12 +99,15 @@ public:
     void OnCsvColumnClick(int column);
     // The import button: asks when rows are selected, imports into the group it names, moves on.
     void OnImportGroup();
+    // Nothing when the selected rows would take the group past kMaxAddressRecords, which a file can hold.
     void ImportSelectedRows(int group, CAddressData& records);
 
     // The 1-based file column a code takes from the definition; 0 when the code is missing.
     int CodeColumn(std::string_view code) const;
 
 private:
+    bool Overflows(const CAddressData& records) const;
+
     CPENWICKDoc& m_doc;
     CCsvLines m_astrLines;
     int m_nColumns = 1;

@@ -419,6 +419,31 @@ TEST_F(CsvImportTest, NumbersFollowTheGroupAndReplaceOrAdd)
     EXPECT_EQ(Group(0).GetHistoryCount(), 0);
 }
 
+TEST_F(CsvImportTest, AnImportThatWouldTakeAGroupPastAMillionRecordsIsRefused)
+{
+    // A group of more than 1,000,000 records could be saved but not opened again.
+    AddTestRecord(Group(0), "A-1");
+    CCsvLines lines;
+    lines.Reserve(2 * kMaxAddressRecords, kMaxAddressRecords);
+    for (size_t i = 0; i < kMaxAddressRecords; ++i)
+        lines.Append("a");
+    CCsvImport imp(doc, std::move(lines));
+    imp.OnInitDialog();
+    imp.m_strColumnDef = "1=N,";
+    imp.m_bAddToCurrent = true;
+    std::vector<int> all(kMaxAddressRecords);
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<int>(i);
+    imp.SetSelectedRows(all);
+    imp.OnImportGroup();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].find("1000000"), std::string::npos);
+    EXPECT_EQ(fakes.messages.types[0], MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(imp.CurrentGroup(), 0);
+    imp.ImportSelectedRows(0, Group(0));
+    EXPECT_EQ(Group(0).m_astrRegNo, Fields{"A-1"});
+}
+
 TEST_F(CsvImportTest, TheImportButtonAsksAndWalksThroughTheGroups)
 {
     AddTestRecord(Group(0), "A-1");
