@@ -615,9 +615,13 @@ void CPENWICKDoc::PlaceTemplateRegions(const RECT& rcFirst, const RECT& rcTarget
 
 int64_t CPENWICKDoc::PlacedItemCount(const CLabelSheetTemplate& t, int64_t nPages)
 {
+    return PlacedItemCount(t.GetSheetCount(), t.GetRegionCount(), t.GetLineCount(), nPages);
+}
+
+int64_t CPENWICKDoc::PlacedItemCount(int64_t sheets, int64_t regions, int64_t lines, int64_t nPages)
+{
     // Without a sheet the page still carries the template's regions, on sheet 1.
-    const int64_t sheets = t.GetSheetCount();
-    const int64_t page = sheets + std::max<int64_t>(sheets, 1) * t.GetRegionCount() + t.GetLineCount();
+    const int64_t page = sheets + std::max<int64_t>(sheets, 1) * regions + lines;
     if (page > kMaxPageItems)
         return page;
     return page * std::clamp<int64_t>(nPages, 0, kMaxPageItems + 1);
@@ -625,7 +629,12 @@ int64_t CPENWICKDoc::PlacedItemCount(const CLabelSheetTemplate& t, int64_t nPage
 
 bool CPENWICKDoc::CheckPlacedSize(const CLabelSheetTemplate& t, int64_t nPages)
 {
-    if (PlacedItemCount(t, nPages) <= kMaxPageItems)
+    return CheckPlacedSize(t.GetSheetCount(), t.GetRegionCount(), t.GetLineCount(), nPages);
+}
+
+bool CPENWICKDoc::CheckPlacedSize(int64_t sheets, int64_t regions, int64_t lines, int64_t nPages)
+{
+    if (PlacedItemCount(sheets, regions, lines, nPages) <= kMaxPageItems)
         return true;
     AfxMessageBox("ページのデータが大きすぎるため処理できません。\n"_cp932
                   "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932,

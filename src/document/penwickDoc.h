@@ -203,8 +203,11 @@ public:
     // Sheets, text regions and ruled lines of nPages pages placed from template t; past kMaxPageItems
     // the count may stop short of the whole, but never at or below the limit.
     static int64_t PlacedItemCount(const CLabelSheetTemplate& t, int64_t nPages);
+    // The same for a template of the given counts.
+    static int64_t PlacedItemCount(int64_t sheets, int64_t regions, int64_t lines, int64_t nPages);
     // true when nPages pages placed from template t stay within kMaxPageItems; tells the user otherwise.
     static bool CheckPlacedSize(const CLabelSheetTemplate& t, int64_t nPages);
+    static bool CheckPlacedSize(int64_t sheets, int64_t regions, int64_t lines, int64_t nPages);
     void ResetSheetAttributes();
     void AddSheetTextRegions(int nSheet);
     // AddSheetTextRegions for sheets 1 to nSheets; one counting pass when every sheet already matches.

@@ -361,6 +361,11 @@ void Divide(CPENWICKDoc& doc, bool sheet, const CDivideSettings& s, CDocView* se
     std::vector<RECT>& rects = sheet ? t.m_arcSheet : t.m_arcRegion;
     if (!InRange(rects, i) || s.rows < 1 || s.cols < 1)
         return;
+    // A template whose page could not be placed, or whose file could not be read back, is refused.
+    const int64_t added = int64_t(s.rows) * s.cols - 1;
+    if (!CPENWICKDoc::CheckPlacedSize(t.GetSheetCount() + (sheet ? added : 0), t.GetRegionCount() + (sheet ? 0 : added),
+                                      t.GetLineCount(), 1))
+        return;
     const RECT rc = rects[i];
     doc.SaveUndoSnapshot();
     int gx = s.gapX, gy = s.gapY;

@@ -316,6 +316,41 @@ TEST_F(Layout, SplitTilesTheItemInRowOrderAndKeepsTheFirstPieceSelected)
     ExpectChanged();
 }
 
+TEST_F(Layout, ASplitBeyondWhatAPageHoldsIsRefusedAndChangesNothing)
+{
+    // 30 x 30 pieces of a region on every one of n sheets: 199 sheets place 199 + 199 * 900 + the one
+    // line, within 200,000; 250 sheets would place 225,251.
+    struct Case {
+        int sheets;
+        bool taken;
+    } cases[] = {{199, true}, {250, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheets);
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_bTemplateMode = 1;
+        CLabelSheetTemplate& t = doc.m_template;
+        while (t.GetSheetCount() < c.sheets)
+            AddSheet({0, 0, 100, -100});
+        t.ForEachRegionArray([](auto& a) { a.clear(); });
+        t.m_aptLineStart.clear(), t.m_aptLineEnd.clear(), t.m_anLineWidth.clear(), t.m_aclrLine.clear();
+        AddLine({0, 0}, {10, 0});
+        doc.m_nSelRegion = AddRegion({0, 0, 900, -900});
+        doc.SetModifiedFlag(false);
+        fakes.messages.shown.clear();
+        layout::Divide(doc, false, {30, 30, 0, 0}, nullptr);
+        if (c.taken) {
+            EXPECT_EQ(t.GetRegionCount(), 900);
+            EXPECT_TRUE(fakes.messages.shown.empty());
+            ExpectChanged();
+        } else {
+            EXPECT_EQ(t.GetRegionCount(), 1);
+            ASSERT_EQ(fakes.messages.shown.size(), 1u);
+            EXPECT_NE(fakes.messages.shown[0].find("200000"), std::string::npos);
+            ExpectUnchanged();
+        }
+    }
+}
+
 TEST_F(Layout, LinesAndSettingsOfTheFirstSheetGoToEverySheet)
 {
     AddSheet({1000, 0, 2000, -1000});
