@@ -102,7 +102,8 @@ void BM_CsvImport(benchmark::State& state)
     for (auto _ : state) {
         CCsvImport imp(doc, *ReadCsvLines(csv));
         imp.OnInitDialog();
-        imp.m_strColumnDef = "2=N,4=H,5=P,6=A,10=T,12=K,14=X,15=E,17=M,19=U,21=B,22=O,23=C,25=J,28=D,29=Y,30=L,45=R1,46=R2";
+        imp.m_strColumnDef =
+            "2=N,4=H,5=P,6=A,10=T,12=K,14=X,15=E,17=M,19=U,21=B,22=O,23=C,25=J,28=D,29=Y,30=L,45=R1,46=R2";
         imp.SetSelectedRows(all);
         imp.ImportSelectedRows(18, doc.m_groups[18]);
         benchmark::DoNotOptimize(doc.m_groups[18].GetRecordCount());

@@ -67,7 +67,8 @@ void BuildPage(CPENWICKDoc& doc)
                     rc = {sheet.left + 600, sheet.top - 20, sheet.left + 680, sheet.bottom + 20};
                     lf = Face("@ＭＳ 明朝", 900);
                 } else {
-                    rc = {sheet.left + 30, sheet.top - 30 - (k - 1) * 100, sheet.left + 580, sheet.top - 110 - (k - 1) * 100};
+                    rc = {sheet.left + 30, sheet.top - 30 - (k - 1) * 100, sheet.left + 580,
+                          sheet.top - 110 - (k - 1) * 100};
                 }
                 doc.ForEachTextRegionArray([](auto& v) { v.emplace_back(); });
                 doc.m_arcRegion.push_back(rc);

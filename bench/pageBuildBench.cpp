@@ -28,9 +28,11 @@ public:
     }
 };
 
+// clang-format off
 const char* const kAttrs[8] = {"\x8e\x81\x96\xbc(R)", "\x8c\x68\x8f\xcc(R)", "\x97\x58\x95\xd6\x94\xd4\x8d\x86(R)",
                                "\x8f\x5a\x8f\x8a\x31(R)", "\x8f\x5a\x8f\x8a\x32(R)", "\x8e\x81\x96\xbc(S)",
                                "\x93\xfa\x95\x74\x32(A)", "\"free\""};
+// clang-format on
 
 void Prepare(CPENWICKDoc& doc, int records)
 {
@@ -53,7 +55,8 @@ void Prepare(CPENWICKDoc& doc, int records)
         t.m_arcRegion.push_back({50, -20 - 50 * r, 600, -60 - 50 * r});
         t.m_astrRegionAttr.push_back(kAttrs[r]);
         t.m_alfRegionFont.push_back(lf), t.m_aclrRegionText.push_back(0), t.m_anRegionAlign.push_back(0);
-        t.m_anRegionOutlineWidth.push_back(0), t.m_aclrRegionOutline.push_back(0), t.m_aclrRegionBack.push_back(0xFFFFFF);
+        t.m_anRegionOutlineWidth.push_back(0), t.m_aclrRegionOutline.push_back(0),
+            t.m_aclrRegionBack.push_back(0xFFFFFF);
         t.m_abRegionNoBack.push_back(1), t.m_astrRegionImage.emplace_back(), t.m_anRegionSpare1.push_back(0);
         t.m_aRegionBorderSides.emplace_back(), t.m_anRegionBorderWidth.push_back(0), t.m_aclrRegionBorder.push_back(0);
         t.m_anRegionLayer.push_back(1), t.m_anRegionSpare2.push_back(0), t.m_anRegionImageAngle.push_back(0);
@@ -66,9 +69,10 @@ void Prepare(CPENWICKDoc& doc, int records)
         g.AppendEmptyRecord();
         int n = g.GetRecordCount() - 1;
         g.m_astrName[n] = "\x8e\x52\x93\x63 \x91\xbe\x98\x59" + std::to_string(i); // 山田 太郎
-        g.m_astrHonorific[n] = "\x97\x6c";                                       // 様
+        g.m_astrHonorific[n] = "\x97\x6c";                                         // 様
         g.m_astrPostalCode[n] = "123-4567";
-        g.m_astrAddress1[n] = i % 2 ? "\x93\x8c\x8b\x9e\x93\x73\x8d\x60\x8b\xe6" : "\x91\xe5\x8d\xe3\x95\x7b"; // 東京都港区 / 大阪府
+        g.m_astrAddress1[n] =
+            i % 2 ? "\x93\x8c\x8b\x9e\x93\x73\x8d\x60\x8b\xe6" : "\x91\xe5\x8d\xe3\x95\x7b"; // 東京都港区 / 大阪府
         g.m_astrAddress2[n] = "1-2-3 " + std::to_string(i);
         g.m_anPrintReserved[n] = 1;
     }

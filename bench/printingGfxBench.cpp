@@ -103,8 +103,8 @@ void BM_PrintToPdf(benchmark::State& state)
     CPENWICKDoc doc;
     const int records = static_cast<int>(state.range(0));
     Prepare(doc, records);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("penwick-print-bench-" + std::to_string(::getpid()) + ".pdf");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("penwick-print-bench-" + std::to_string(::getpid()) + ".pdf");
     PrintJob job;
     job.range = {1, PrintPageCount(doc)};
     const double before = ResidentMB();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "addressbook/addressRecords.h"
 #include "addressbook/addressBookUi.h"
+#include "addressbook/addressRecords.h"
 
 class CPENWICKDoc;
 struct CHistoryForm;

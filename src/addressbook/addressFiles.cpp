@@ -66,11 +66,9 @@ const char* AddressFileFilter(AddressFileKind kind)
 {
     switch (kind) {
     case AddressFileKind::AddressBookOpen:
-    case AddressFileKind::AddressBookSave:
-        return "住所録ファイル(*.kxa)|*.kxa||"_cp932;
+    case AddressFileKind::AddressBookSave: return "住所録ファイル(*.kxa)|*.kxa||"_cp932;
     case AddressFileKind::CsvExport:
-    case AddressFileKind::CsvImport:
-        return "CSVファイル(*.csv)|*.csv||"_cp932;
+    case AddressFileKind::CsvImport: return "CSVファイル(*.csv)|*.csv||"_cp932;
     }
     return "";
 }
@@ -79,11 +77,9 @@ const char* AddressFileDefaultExtension(AddressFileKind kind)
 {
     switch (kind) {
     case AddressFileKind::AddressBookOpen:
-    case AddressFileKind::AddressBookSave:
-        return "kxa";
+    case AddressFileKind::AddressBookSave: return "kxa";
     case AddressFileKind::CsvExport:
-    case AddressFileKind::CsvImport:
-        return "csv";
+    case AddressFileKind::CsvImport: return "csv";
     }
     return "";
 }

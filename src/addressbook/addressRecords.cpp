@@ -9,10 +9,12 @@
 
 namespace {
 
+// clang-format off
 const char* const kTabLabels[kTabCount] = {
     "あ"_cp932, "か"_cp932, "さ"_cp932, "た"_cp932, "な"_cp932, "は"_cp932, "ま"_cp932, "や"_cp932, "ら"_cp932, "わ"_cp932,
     "ABC", "DEF", "GHI", "JKL", "MNO", "PQR", "STU", "VWX", "YZ", "すべて"_cp932, "検索結果"_cp932, "印刷予約"_cp932, "差出人"_cp932,
 };
+// clang-format on
 
 struct ListColumn {
     const char* header;
@@ -20,6 +22,7 @@ struct ListColumn {
     int recordColumn;
 };
 
+// clang-format off
 const ListColumn kListColumns[kListColumnCount] = {
     {"登録番号"_cp932, 100, 0},       {"氏名"_cp932, 100, 5},           {"敬称"_cp932, 50, 6},
     {"フリガナ"_cp932, 100, 7},       {"郵便番号"_cp932, 70, 1},        {"住所1"_cp932, 200, 2},
@@ -38,17 +41,22 @@ const ListColumn kListColumns[kListColumnCount] = {
     {"連名5"_cp932, 100, 17},         {"敬称5"_cp932, 50, 18},          {"備考1"_cp932, 100, 34},
     {"備考2"_cp932, 100, 35},         {"画像"_cp932, 200, 36},
 };
+// clang-format on
 
+// clang-format off
 const char* const kPrefixes[kGroupCount] = {
     "A-", "KA-", "SA-", "TA-", "NA-", "HA-", "MA-", "YA-", "RA-", "WA-",
     "ABC-", "DEF-", "GHI-", "JKL-", "MNO-", "PQR-", "STU-", "VWX-", "YZ-", "SENDER-",
 };
+// clang-format on
 
 // First two bytes of a number per index group, in the order they are tried.
+// clang-format off
 const char* const kGroupKeys[kIndexGroupCount] = {
     "A-", "KA", "SA", "TA", "NA", "HA", "MA", "YA", "RA", "WA",
     "AB", "DE", "GH", "JK", "MN", "PQ", "ST", "VW", "YZ",
 };
+// clang-format on
 
 // One line of the detail text: labelled items, or a continuation line (label null) with one column.
 struct DetailItem {

@@ -14,6 +14,7 @@ struct SearchField {
     bool joined;
 };
 
+// clang-format off
 const SearchField kSearchFields[24] = {
     {{0}, 1, false},       {{5}, 1, false},       {{7}, 1, false},           {{1}, 1, false},
     {{2, 3, 4}, 3, true},  {{19, 20}, 2, false},  {{21, 22}, 2, false},      {{23}, 1, false},
@@ -22,6 +23,7 @@ const SearchField kSearchFields[24] = {
     {{46, 47}, 2, false},  {{48}, 1, false},      {{49}, 1, false},          {{50}, 1, false},
     {{9, 11, 13, 15, 17}, 5, false}, {{34, 35, 36}, 3, false}, {{8}, 1, false}, {{30}, 1, false},
 };
+// clang-format on
 
 bool Matches(const SearchField& f, const CAddressData& group, int i, const std::string& piece, std::string& joined)
 {
@@ -57,11 +59,13 @@ void RemoveDuplicatesKeepingLast(std::vector<int32_t>& r, size_t records)
 
 const std::vector<std::string>& CSearchConditions::FieldItems()
 {
+    // clang-format off
     static const std::vector<std::string> items = {
         "登録番号"_cp932, "氏名"_cp932, "フリガナ"_cp932, "郵便番号"_cp932, "住所"_cp932, "電話番号"_cp932, "携帯電話"_cp932, "FAX",
         "E-メール"_cp932, "携帯電話メール"_cp932, "URL", "会社"_cp932, "会社郵便番号"_cp932, "会社住所"_cp932, "部署"_cp932, "役職"_cp932,
         "会社電話"_cp932, "会社FAX"_cp932, "会社E-メール"_cp932, "会社URL"_cp932, "連名"_cp932, "備考"_cp932,
     };
+    // clang-format on
     return items;
 }
 
@@ -85,16 +89,18 @@ const std::vector<std::string>& CSearchConditions::SexItems()
 
 const std::vector<std::string>& CSearchConditions::DateConditionItems()
 {
+    // clang-format off
     static const std::vector<std::string> items = {
         Unspecified(), "以後"_cp932, "以後（この日付も含む）"_cp932, "この日付のみ"_cp932, "以前（この日付も含む）"_cp932, "以前"_cp932,
     };
+    // clang-format on
     return items;
 }
 
 const std::vector<std::string>& CSearchConditions::AgeConditionItems()
 {
-    static const std::vector<std::string> items = {Unspecified(), "より上"_cp932, "以上"_cp932, "同じ年齢"_cp932, "以下"_cp932,
-                                                   "未満"_cp932};
+    static const std::vector<std::string> items = {Unspecified(),    "より上"_cp932, "以上"_cp932,
+                                                   "同じ年齢"_cp932, "以下"_cp932,   "未満"_cp932};
     return items;
 }
 

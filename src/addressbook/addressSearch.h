@@ -10,16 +10,16 @@
 // The search dialog's values.
 struct CSearchConditions {
     std::array<std::string, 5> m_astrKeyword;
-    std::array<int, 5> m_anField{};   // index into FieldItems(); -1 when a row has no field chosen
-    int m_nAndOr = 0;                 // 0 AND, 1 OR
+    std::array<int, 5> m_anField{}; // index into FieldItems(); -1 when a row has no field chosen
+    int m_nAndOr = 0;               // 0 AND, 1 OR
     std::string m_strRelation;
     std::string m_strSex;
     std::string m_strDateCondition;
-    int m_nDateCondition = 0;         // 0-5, as DateConditionItems()
+    int m_nDateCondition = 0; // 0-5, as DateConditionItems()
     CCalendarDate m_dateBirthday;
     int m_nAge = 0;
     std::string m_strAgeCondition;
-    int m_nAgeCondition = 0;          // 0-5, as AgeConditionItems()
+    int m_nAgeCondition = 0; // 0-5, as AgeConditionItems()
     std::string m_strReservation;
 
     static constexpr int kFieldRelation = 22; // not in the list: 関係

@@ -13,6 +13,7 @@
 
 namespace {
 
+// clang-format off
 const char* const kImportLabels[kIndexGroupCount] = {
     "あ行データをインポート"_cp932, "か行データをインポート"_cp932, "さ行データをインポート"_cp932, "た行データをインポート"_cp932,
     "な行データをインポート"_cp932, "は行データをインポート"_cp932, "ま行データをインポート"_cp932, "や行データをインポート"_cp932,
@@ -20,6 +21,7 @@ const char* const kImportLabels[kIndexGroupCount] = {
     "GHIデータをインポート"_cp932, "JKLデータをインポート"_cp932, "MNOデータをインポート"_cp932, "PQRデータをインポート"_cp932,
     "STUデータをインポート"_cp932, "VWXデータをインポート"_cp932, "YZデータをインポート"_cp932,
 };
+// clang-format on
 
 constexpr auto& kFullWidthSpace = "　"_cp932;
 
@@ -293,9 +295,11 @@ void CCsvImport::ImportSelectedRows(int g, CAddressData& G)
         const char* name;
         int column;
     };
+    // clang-format off
     Code codes[] = {{"N", 0},  {"SN", 0}, {"FN", 0}, {"H", 0}, {"SH", 0}, {"FH", 0}, {"P", 0},  {"A", 0},
                     {"T", 0},  {"K", 0},  {"X", 0},  {"E", 0}, {"M", 0},  {"U", 0},  {"B", 0},  {"O", 0},
                     {"C", 0},  {"J", 0},  {"D", 0},  {"Y", 0}, {"L", 0},  {"R1", 0}, {"R2", 0}};
+    // clang-format on
     enum { N, SN, FN, H, SH, FH, P, A, T, K, X, E, M, U, B, O, C, J, D, Y, L, R1, R2 };
     for (auto& c : codes)
         c.column = CodeColumn(c.name);

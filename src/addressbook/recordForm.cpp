@@ -50,8 +50,8 @@ const std::vector<std::string>& CAddressRecordForm::HonorificItems()
 
 const std::vector<std::string>& CAddressRecordForm::RelationItems()
 {
-    static const std::vector<std::string> items = {"", "友人"_cp932, "親戚"_cp932, "会社関係"_cp932, "顧客"_cp932, "取引先"_cp932,
-                                                   "家族"_cp932, "サークル"_cp932};
+    static const std::vector<std::string> items = {"",           "友人"_cp932,   "親戚"_cp932, "会社関係"_cp932,
+                                                   "顧客"_cp932, "取引先"_cp932, "家族"_cp932, "サークル"_cp932};
     return items;
 }
 
@@ -124,6 +124,7 @@ void CAddressRecordForm::StoreInto(CAddressData& group, int index) const
 
 const std::vector<std::string>& CHistoryForm::SubjectItems()
 {
+    // clang-format off
     static const std::vector<std::string> items = {
         "",
         "送信-年賀状"_cp932, "送信-暑中見舞い"_cp932, "送信-ご案内"_cp932, "送信-招待状"_cp932, "送信-バースデイカード"_cp932,
@@ -131,6 +132,7 @@ const std::vector<std::string>& CHistoryForm::SubjectItems()
         "受信-年賀状"_cp932, "受信-暑中見舞い"_cp932, "受信-ご案内"_cp932, "受信-招待状"_cp932, "受信-バースデイカード"_cp932,
         "受信-クリスマスカード"_cp932, "受信-喪中"_cp932,
     };
+    // clang-format on
     return items;
 }
 

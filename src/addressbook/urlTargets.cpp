@@ -24,8 +24,7 @@ std::optional<std::string> Clean(const std::string& text)
 }
 
 // Percent-encodes the UTF-8 form of the text; keep says which ASCII bytes stay as they are.
-template <class Keep>
-std::string Encode(const std::string& cp932Text, Keep keep)
+template <class Keep> std::string Encode(const std::string& cp932Text, Keep keep)
 {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;

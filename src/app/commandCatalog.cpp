@@ -162,6 +162,7 @@ void RegisterCommandTexts(CCommandTable& table)
 
 std::vector<CMenuItemDef> MainMenuLayout()
 {
+    // clang-format off
     return {
         Sub("ファイル(&F)",
             {Item(ID_FILE_NEW), Item(ID_FILE_OPEN), Item(ID_FILE_SAVE), Item(ID_FILE_SAVE_AS), Sep(),
@@ -210,27 +211,32 @@ std::vector<CMenuItemDef> MainMenuLayout()
         Sub("設定(&O)", Items({ID_ENVIRONMENT_SETTINGS, ID_AUTO_PROCESS_SETTINGS, 0, ID_PRINT_SETTINGS, ID_TEST_PRINT})),
         Sub("ヘルプ(&H)", Items({ID_APP_ABOUT})),
     };
+    // clang-format on
 }
 
 std::vector<UINT> MainToolbarLayout()
 {
+    // clang-format off
     return {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_TEMPLATE_MODE, ID_DATA_MODE, 0, ID_SHEET_BACKGROUND,
             ID_SHEET_ADJUST, 0, ID_TEXT_FONT, ID_TEXT_COLOR, 0, ID_TEXT_ITALIC, ID_TEXT_BOLD, ID_TEXT_STRIKEOUT,
             ID_TEXT_UNDERLINE, 0, ID_TEXT_ALIGN_LEFT, ID_TEXT_ALIGN_CENTER, ID_TEXT_ALIGN_RIGHT, 0, ID_TEXT_ROTATE_CW,
             ID_TEXT_ROTATE_CCW, ID_TEXT_OUTLINE, 0, ID_REGION_BACKGROUND, ID_REGION_BORDER, ID_REGION_ROTATE_CW,
             ID_REGION_ROTATE_CCW, ID_REGION_ADJUST, 0, ID_LINE_ADJUST, 0, ID_PRINT_SETTINGS, 0, ID_FILE_PRINT,
             ID_APP_ABOUT};
+    // clang-format on
 }
 
 std::vector<UINT> ItemToolbarLayout()
 {
+    // clang-format off
     return {ID_TOOL_ADD_SHEET, ID_TOOL_DRAW_SHEET, ID_TOOL_SELECT_SHEETS, 0, ID_TOOL_ADD_REGION,
             ID_TOOL_DRAW_REGION, ID_TOOL_SELECT_REGIONS, 0, ID_TOOL_ADD_LINE, ID_TOOL_ADD_LINE_TABLE,
             ID_TOOL_SELECT_LINES};
+    // clang-format on
 }
 
 std::vector<UINT> PageToolbarLayout()
 {
-    return {ID_VIEW_EDIT_MODE, ID_VIEW_PREVIEW_MODE, 0, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, 0, ID_PAGE_FIRST,
-            ID_PAGE_BACK10, ID_PAGE_PREV, 0, ID_PAGE_NEXT, ID_PAGE_FORWARD10, ID_PAGE_LAST};
+    return {ID_VIEW_EDIT_MODE, ID_VIEW_PREVIEW_MODE, 0, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,  0,           ID_PAGE_FIRST,
+            ID_PAGE_BACK10,    ID_PAGE_PREV,         0, ID_PAGE_NEXT,    ID_PAGE_FORWARD10, ID_PAGE_LAST};
 }

@@ -7,9 +7,9 @@
 #include "platform/winTypes.h"
 
 struct CMenuItemDef {
-    UINT id = 0;                      // 0 with an empty title: a separator
-    QString title;                    // a submenu when not empty
-    std::vector<CMenuItemDef> items;  // the submenu's items
+    UINT id = 0;                     // 0 with an empty title: a separator
+    QString title;                   // a submenu when not empty
+    std::vector<CMenuItemDef> items; // the submenu's items
 };
 
 class CCommandTable;

@@ -75,14 +75,11 @@ bool CDocFramework::SaveModified()
     if (!m_pDoc->IsModified())
         return true;
     QString name = m_pDoc->GetPathName().empty() ? DocumentName() : FromCp932(m_pDoc->GetPathName());
-    switch (AppMessageBox(QString::fromUtf8("%1 への変更を保存しますか?").arg(name),
-                          MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDYES:
-        return DoFileSave();
-    case IDNO:
-        return true;
-    default:
-        return false;
+    switch (
+        AppMessageBox(QString::fromUtf8("%1 への変更を保存しますか?").arg(name), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES: return DoFileSave();
+    case IDNO: return true;
+    default: return false;
     }
 }
 
@@ -122,8 +119,8 @@ bool CDocFramework::DoSave(const QString& path)
 {
     QString target = path;
     if (target.isEmpty()) {
-        QString suggested = m_pDoc->GetPathName().empty() ? QString::fromUtf8("無題.kxd")
-                                                          : FromCp932(m_pDoc->GetPathName());
+        QString suggested =
+            m_pDoc->GetPathName().empty() ? QString::fromUtf8("無題.kxd") : FromCp932(m_pDoc->GetPathName());
         target = m_chooseSaveFile ? m_chooseSaveFile(suggested) : QString();
         if (target.isEmpty())
             return false;
@@ -167,10 +164,7 @@ void CDocFramework::OnFileSaveAs() { DoSave({}); }
 void CDocFramework::OnEditUndo() { m_pDoc->OnEditUndo(); }
 void CDocFramework::OnEditRedo() { m_pDoc->OnEditRedo(); }
 
-void CDocFramework::OnEnvironmentSettings()
-{
-    RunEnvironmentSettings(*m_pDoc, QApplication::activeWindow());
-}
+void CDocFramework::OnEnvironmentSettings() { RunEnvironmentSettings(*m_pDoc, QApplication::activeWindow()); }
 
 void CDocFramework::OnUpdateEditUndo(CCmdUI* ui) { ui->Enable(m_pDoc->m_bCanUndo != 0); }
 void CDocFramework::OnUpdateEditRedo(CCmdUI* ui) { ui->Enable(m_pDoc->m_bCanRedo != 0); }

@@ -19,7 +19,7 @@ constexpr const char* kCommandRead = "penwickCommandRead";
 
 bool SameUser(QLocalSocket* socket)
 {
-    struct ucred cred{};
+    struct ucred cred {};
     socklen_t len = sizeof cred;
     qintptr fd = socket->socketDescriptor();
     if (fd < 0 || ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
@@ -43,7 +43,9 @@ bool StillWaiting(const QPointer<QLocalSocket>& socket)
 CExchangeListener::CExchangeListener(QObject* parent)
     : QObject(parent), m_server(new QLocalServer(this)), m_retry(new QTimer(this))
 {
-    m_isBusy = [] { return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr; };
+    m_isBusy = [] {
+        return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+    };
     m_retry->setSingleShot(true);
     m_retry->setInterval(kRetryMs);
     connect(m_retry, &QTimer::timeout, this, &CExchangeListener::RunPending);

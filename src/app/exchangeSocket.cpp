@@ -12,7 +12,7 @@ namespace {
 // A folder of ours, not a link, closed to everyone else.
 bool IsPrivateDir(const std::filesystem::path& dir)
 {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
@@ -63,12 +63,14 @@ struct AnswerWord {
     SendResult result;
     const char* line;
 };
+// clang-format off
 const AnswerWord kAnswers[] = {
     {SendResult::accepted, "OK"},           {SendResult::refused, "NO"},
     {SendResult::templateMode, "NO template"}, {SendResult::noDataSheet, "NO sheet"},
     {SendResult::cancelled, "NO cancelled"}, {SendResult::unreadable, "NO unreadable"},
     {SendResult::noRegion, "NO region"},
 };
+// clang-format on
 
 } // namespace
 

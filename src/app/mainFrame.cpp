@@ -76,9 +76,8 @@ CMainFrame::CMainFrame(CPENWICKDoc* doc, CDocFramework* framework, QObject* appT
     m_pSplitterFrame->HideItemBar();
     m_pActiveView = m_pSplitterFrame->Canvas();
     if (auto* view = qobject_cast<COrvelView*>(m_pSplitterFrame->Canvas())) {
-        connect(view, &COrvelView::statusTextChanged, this, [this](int pane, const QString& text) {
-            SetPaneText(static_cast<UINT>(pane), text);
-        });
+        connect(view, &COrvelView::statusTextChanged, this,
+                [this](int pane, const QString& text) { SetPaneText(static_cast<UINT>(pane), text); });
         for (UINT pane : {ID_INDICATOR_CURSOR, ID_INDICATOR_SELECTION, ID_INDICATOR_TEMPLATE})
             SetPaneText(pane, view->PaneText(static_cast<int>(pane)));
     }

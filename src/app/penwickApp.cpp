@@ -23,7 +23,6 @@
 #include "uikit/commandTable.h"
 #include "uikit/qtText.h"
 
-
 void RegisterAllCommands()
 {
     static bool done = false;
@@ -65,7 +64,8 @@ void RegisterAllCommands()
     onCanvas(ID_FILE_PRINT_PREVIEW, [](COrvelView& v, CPENWICKDoc& doc) { OnFilePrintPreview(doc, &v); });
     onCanvas(ID_TEST_PRINT, [](COrvelView& v, CPENWICKDoc& doc) { OnTestPrint(doc, v.m_bTestPrint, &v); });
     onCanvas(ID_PRINT_SETTINGS, [](COrvelView& v, CPENWICKDoc& doc) { OnPrintSettings(doc, &v, &v); });
-    table.AddHandler<CPENWICKApp>(ID_FILE_PRINT_SETUP, [](CPENWICKApp&) { OnFilePrintSetup(QApplication::activeWindow()); });
+    table.AddHandler<CPENWICKApp>(ID_FILE_PRINT_SETUP,
+                                  [](CPENWICKApp&) { OnFilePrintSetup(QApplication::activeWindow()); });
     // The address book and the reservations, from the canvas.
     onCanvas(ID_ADDRESS_BOOK, [](COrvelView& v, CPENWICKDoc& doc) { OnAddressBookCommand(doc, v.window()); });
     onCanvas(ID_RELOAD_RESERVATIONS, [](COrvelView&, CPENWICKDoc& doc) { OnReloadReservations(doc); });
@@ -186,18 +186,12 @@ SendResult CPENWICKApp::OnExchangeCommand(const std::function<bool()>& senderPre
     ExchangeImportResult result = panel->OnReceiveDatabaseData(senderPresent);
     m_pMainFrame->UpdateCommandUI();
     switch (result) {
-    case ExchangeImportResult::imported:
-        return SendResult::accepted;
-    case ExchangeImportResult::cancelled:
-        return SendResult::cancelled;
-    case ExchangeImportResult::noDataSheet:
-        return SendResult::noDataSheet;
-    case ExchangeImportResult::unreadable:
-        return SendResult::unreadable;
-    case ExchangeImportResult::noRegion:
-        return SendResult::noRegion;
-    case ExchangeImportResult::senderGone:
-        return SendResult::noAnswer; // nobody is left to hear it
+    case ExchangeImportResult::imported: return SendResult::accepted;
+    case ExchangeImportResult::cancelled: return SendResult::cancelled;
+    case ExchangeImportResult::noDataSheet: return SendResult::noDataSheet;
+    case ExchangeImportResult::unreadable: return SendResult::unreadable;
+    case ExchangeImportResult::noRegion: return SendResult::noRegion;
+    case ExchangeImportResult::senderGone: return SendResult::noAnswer; // nobody is left to hear it
     }
     return SendResult::refused;
 }

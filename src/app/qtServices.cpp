@@ -49,21 +49,11 @@ int CQtMessageService::MessageBox(const std::string& cp932Text, UINT type)
     box.setWindowTitle(QStringLiteral("PENWICK"));
     box.setText(FromCp932(cp932Text));
     switch (type & MB_ICONMASK) {
-    case MB_ICONSTOP:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case MB_ICONQUESTION:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case MB_ICONEXCLAMATION:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MB_ICONINFORMATION:
-        box.setIcon(QMessageBox::Information);
-        break;
-    default:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
+    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
     }
     struct Button {
         QMessageBox::ButtonRole role;
@@ -83,9 +73,7 @@ int CQtMessageService::MessageBox(const std::string& cp932Text, UINT type)
     case MB_YESNO:
         buttons = {{QMessageBox::YesRole, "はい(&Y)", IDYES}, {QMessageBox::NoRole, "いいえ(&N)", IDNO}};
         break;
-    default:
-        buttons = {{QMessageBox::AcceptRole, "OK", IDOK}};
-        break;
+    default: buttons = {{QMessageBox::AcceptRole, "OK", IDOK}}; break;
     }
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (const Button& b : buttons)

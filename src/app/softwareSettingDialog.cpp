@@ -84,8 +84,8 @@ CSoftwareSettingDialog::CSoftwareSettingDialog(QWidget* parent) : QDialog(parent
     auto* trodBox =
         new QGroupBox(QString::fromUtf8("読み込んだまたは変更した文字列が文字列編集領域に収まらないときの動作"));
     auto* trodLayout = new QVBoxLayout(trodBox);
-    m_grpOverflowData = RadioGroup(this, trodLayout,
-                                   {"そのまま", "文字列編集領域を縮小する", "文字列編集領域を拡張する", "文字列を2行にする"});
+    m_grpOverflowData = RadioGroup(
+        this, trodLayout, {"そのまま", "文字列編集領域を縮小する", "文字列編集領域を拡張する", "文字列を2行にする"});
     dataLayout->addWidget(trodBox);
     top->addWidget(dataBox);
 

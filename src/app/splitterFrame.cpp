@@ -31,7 +31,10 @@ void CPageToolBar::AddCounter()
     addWidget(m_pageText);
 }
 
-void CPageToolBar::DrawPageText(int nCurPage, int nPageCount) { m_pageText->setText(FormatPageText(nCurPage, nPageCount)); }
+void CPageToolBar::DrawPageText(int nCurPage, int nPageCount)
+{
+    m_pageText->setText(FormatPageText(nCurPage, nPageCount));
+}
 
 CSplitterFrame::CSplitterFrame(CPENWICKDoc* doc, const CPanelFactory& canvas, QObject* appTarget, QWidget* parent)
     : QMainWindow(parent), m_pDoc(doc), m_pAppTarget(appTarget)
@@ -82,7 +85,10 @@ QToolBar* CSplitterFrame::MakeBar(QToolBar* bar, const std::vector<UINT>& ids)
     return bar;
 }
 
-std::vector<QObject*> CSplitterFrame::Route() const { return {m_pCanvas, const_cast<CSplitterFrame*>(this), m_pAppTarget}; }
+std::vector<QObject*> CSplitterFrame::Route() const
+{
+    return {m_pCanvas, const_cast<CSplitterFrame*>(this), m_pAppTarget};
+}
 
 bool CSplitterFrame::OnCmdMsg(UINT id)
 {

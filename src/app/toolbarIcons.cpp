@@ -205,15 +205,9 @@ void Draw(QPainter& p, UINT id)
         Letter(p, QStringLiteral("U"), QRectF(0, -2, 16, 15), true, false, 12);
         p.drawLine(3, 13, 12, 13);
         break;
-    case ID_TEXT_ALIGN_LEFT:
-        Lines(p, 0);
-        break;
-    case ID_TEXT_ALIGN_CENTER:
-        Lines(p, 1);
-        break;
-    case ID_TEXT_ALIGN_RIGHT:
-        Lines(p, 2);
-        break;
+    case ID_TEXT_ALIGN_LEFT: Lines(p, 0); break;
+    case ID_TEXT_ALIGN_CENTER: Lines(p, 1); break;
+    case ID_TEXT_ALIGN_RIGHT: Lines(p, 2); break;
     case ID_TEXT_ROTATE_CW:
     case ID_TEXT_ROTATE_CCW:
         TurnArrow(p, id == ID_TEXT_ROTATE_CW);
@@ -231,9 +225,7 @@ void Draw(QPainter& p, UINT id)
         p.drawPath(path);
         break;
     }
-    case ID_REGION_BACKGROUND:
-        DashedBox(p, QRect(1, 2, 13, 10), QColor(255, 240, 128));
-        break;
+    case ID_REGION_BACKGROUND: DashedBox(p, QRect(1, 2, 13, 10), QColor(255, 240, 128)); break;
     case ID_REGION_BORDER:
         p.setPen(QPen(kInk, 2));
         p.setBrush(Qt::white);
@@ -264,9 +256,7 @@ void Draw(QPainter& p, UINT id)
         p.drawLine(QPointF(9, 3), QPointF(11, 5));
         p.drawLine(QPointF(11, 5), QPointF(15, 0));
         break;
-    case ID_FILE_PRINT:
-        Printer(p);
-        break;
+    case ID_FILE_PRINT: Printer(p); break;
     case ID_APP_ABOUT:
         p.setPen(Qt::NoPen);
         p.setBrush(kBlue);
@@ -337,9 +327,7 @@ void Draw(QPainter& p, UINT id)
         p.drawLine(3, 10, 8, 10);
         break;
     case ID_VIEW_ZOOM_IN:
-    case ID_VIEW_ZOOM_OUT:
-        Magnifier(p, id == ID_VIEW_ZOOM_IN);
-        break;
+    case ID_VIEW_ZOOM_OUT: Magnifier(p, id == ID_VIEW_ZOOM_IN); break;
     case ID_PAGE_FIRST:
         p.fillRect(3, 3, 2, 9, kInk);
         Triangle(p, 6, 3.5, true);
@@ -348,12 +336,8 @@ void Draw(QPainter& p, UINT id)
         Triangle(p, 3, 3.5, true);
         Triangle(p, 8, 3.5, true);
         break;
-    case ID_PAGE_PREV:
-        Triangle(p, 6, 3.5, true);
-        break;
-    case ID_PAGE_NEXT:
-        Triangle(p, 6, 3.5, false);
-        break;
+    case ID_PAGE_PREV: Triangle(p, 6, 3.5, true); break;
+    case ID_PAGE_NEXT: Triangle(p, 6, 3.5, false); break;
     case ID_PAGE_FORWARD10:
         Triangle(p, 4, 3.5, false);
         Triangle(p, 9, 3.5, false);
@@ -362,8 +346,7 @@ void Draw(QPainter& p, UINT id)
         Triangle(p, 5, 3.5, false);
         p.fillRect(10, 3, 2, 9, kInk);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

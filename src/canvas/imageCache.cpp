@@ -23,7 +23,7 @@ struct FileStamp {
 
 std::optional<FileStamp> Stamp(const std::string& fsPath)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(fsPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return FileStamp{static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec),
@@ -302,9 +302,9 @@ void DrawImageFile(QPainter& painter, CImageCache& cache, const std::string& cp9
     painter.save();
     painter.setOpacity(painter.opacity() * alpha);
     // Image pixels onto the rectangle: row 0 along the top edge, whatever the direction of y.
-    painter.setWorldTransform(QTransform::fromScale(double(r.right - r.left) / image.width(),
-                                                    double(r.bottom - r.top) / image.height()) *
-                              QTransform::fromTranslate(r.left, r.top) * painter.worldTransform());
+    painter.setWorldTransform(
+        QTransform::fromScale(double(r.right - r.left) / image.width(), double(r.bottom - r.top) / image.height()) *
+        QTransform::fromTranslate(r.left, r.top) * painter.worldTransform());
     painter.drawImage(QPointF(0, 0), image);
     painter.restore();
 }

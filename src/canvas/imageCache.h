@@ -50,10 +50,10 @@ private:
 };
 
 struct ImageDrawing {
-    int angle = 0;                   // clockwise, 90 / 180 / 270
-    bool keepAspect = false;         // fit the turned image inside the rectangle, centred
-    int transparency = 0;            // per cent, 0 opaque .. 100 invisible
-    std::optional<COLORREF> key;     // pixels of exactly this colour are not drawn
+    int angle = 0;               // clockwise, 90 / 180 / 270
+    bool keepAspect = false;     // fit the turned image inside the rectangle, centred
+    int transparency = 0;        // per cent, 0 opaque .. 100 invisible
+    std::optional<COLORREF> key; // pixels of exactly this colour are not drawn
 };
 
 // The rectangle an image of iw × ih pixels fills inside dest (page units, top above bottom) when its

@@ -112,7 +112,8 @@ void CPagePainter::Numbers()
             Label({(*a.sheet)[i].left, (*a.sheet)[i].top}, QStringLiteral("S%1").arg(i + 1), white, QColor(0, 255, 0));
     if (req.display.showRegionNumbers)
         for (int k = a.range.regionBegin; k < a.range.regionEnd; ++k)
-            Label({(*a.region)[k].left, (*a.region)[k].top}, QStringLiteral("T%1").arg(k + 1), white, QColor(0, 0, 255));
+            Label({(*a.region)[k].left, (*a.region)[k].top}, QStringLiteral("T%1").arg(k + 1), white,
+                  QColor(0, 0, 255));
     if (req.display.showLineNumbers)
         for (int j = a.range.lineBegin; j < a.range.lineEnd; ++j) {
             const POINT& s = (*a.lineStart)[j];

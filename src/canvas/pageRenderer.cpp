@@ -214,10 +214,7 @@ void CPagePainter::Shape(const RECT& r, bool ellipse, bool round)
         p.drawRect(rf);
 }
 
-void CPagePainter::Paper()
-{
-    p.fillRect(paper, Qt::white);
-}
+void CPagePainter::Paper() { p.fillRect(paper, Qt::white); }
 
 void CPagePainter::PaperImage()
 {
@@ -275,8 +272,7 @@ void CPagePainter::Sheets()
             continue;
         if (edit) {
             ClipToPaper();
-            Label({rc.left, rc.top}, QStringLiteral("S%1 Pic").arg(i + 1), QColor(153, 153, 153),
-                  std::nullopt);
+            Label({rc.left, rc.top}, QStringLiteral("S%1 Pic").arg(i + 1), QColor(153, 153, 153), std::nullopt);
         } else {
             DrawImageFile(p, images, image, b,
                           {(*a.sheetAngle)[i], (*a.sheetAspect)[i] != 0, (*a.sheetTransparency)[i], std::nullopt});

@@ -35,7 +35,7 @@ struct CanvasDisplay {
 
 struct RenderRequest {
     RenderLook look = RenderLook::editData;
-    int page = 1;                 // data page from 1; the template looks draw the whole template
+    int page = 1; // data page from 1; the template looks draw the whole template
     CanvasDisplay display;
     // Printer only: when set, the page is replaced by what it draws (the calibration page), inside the
     // paper clip. The caller clears its own request after the page.

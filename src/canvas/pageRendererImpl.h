@@ -28,10 +28,10 @@ struct LookArrays {
 
     const std::vector<RECT>* region = nullptr;
     const std::vector<int32_t>*layer = nullptr, *regionAngle = nullptr, *regionTransparency = nullptr,
-                         *borderWidth = nullptr, *charExtra = nullptr, *align = nullptr, *outlineWidth = nullptr;
+          *borderWidth = nullptr, *charExtra = nullptr, *align = nullptr, *outlineWidth = nullptr;
     const std::vector<BOOL>*regionEllipse = nullptr, *noBack = nullptr, *keyOn = nullptr;
     const std::vector<COLORREF>*regionBack = nullptr, *keyColour = nullptr, *borderColour = nullptr,
-                             *textColour = nullptr, *outlineColour = nullptr;
+          *textColour = nullptr, *outlineColour = nullptr;
     const std::vector<std::string>*regionImage = nullptr, *text = nullptr;
     const std::vector<BORDERSIDES>* sides = nullptr;
     std::vector<LOGFONTA>* font = nullptr; // the drawing writes the font height

@@ -53,6 +53,7 @@ std::optional<PrintPaper> PaperForDocument(const RECT& rcPaper)
     if (w <= 0 || h <= 0)
         return std::nullopt;
     const double wMm = w / 10.0, hMm = h / 10.0;
+    // clang-format off
     static const QPageSize::PageSizeId kStandard[] = {
         QPageSize::A3,           QPageSize::A4,          QPageSize::A5,          QPageSize::A6,
         QPageSize::JisB4,        QPageSize::JisB5,       QPageSize::B5,          QPageSize::Postcard,
@@ -61,6 +62,7 @@ std::optional<PrintPaper> PaperForDocument(const RECT& rcPaper)
         QPageSize::EnvelopeDL,   QPageSize::EnvelopeC4,  QPageSize::EnvelopeC5,  QPageSize::EnvelopeC6,
         QPageSize::Envelope10,
     };
+    // clang-format on
     auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
     for (QPageSize::PageSizeId id : kStandard) {
         const QSizeF s = QPageSize::size(id, QPageSize::Millimeter);

@@ -17,9 +17,9 @@ std::pair<std::string, std::string> FoldText(const std::string& cp932Text);
 
 struct RegionTextPlan {
     bool folded = false;
-    int extent = 0;              // E along the writing direction (the longer line when folded)
-    std::string line1, line2;    // line 2 only when folded
-    POINT anchor1, anchor2;      // top-left of each line's first cell
+    int extent = 0;           // E along the writing direction (the longer line when folded)
+    std::string line1, line2; // line 2 only when folded
+    POINT anchor1, anchor2;   // top-left of each line's first cell
 };
 
 // Works out where the text goes. Writes the cross size (halved when folded) into font.lfHeight: the
@@ -30,7 +30,7 @@ RegionTextPlan PlanRegionText(CTextEngine& engine, const RECT& rc, LOGFONTA& fon
 struct RegionTextColours {
     QColor text;
     QColor outline;
-    int outlineWidth = 0;        // 0 none
+    int outlineWidth = 0;            // 0 none
     bool everyOutlineOffset = false; // the printer writes the outline at every offset
 };
 

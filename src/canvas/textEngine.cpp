@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <algorithm>
 #include <array>
@@ -46,7 +46,8 @@ private:
             singles += (b == '\n' || cp932::IsLeadByte(static_cast<unsigned char>(b))) ? ' ' : static_cast<char>(b);
             singles += '\n';
         }
-        Fill(singles, [&](int i, char32_t c) { m_single[i] = c; }, 256);
+        Fill(
+            singles, [&](int i, char32_t c) { m_single[i] = c; }, 256);
         for (int lead = 0x81; lead <= 0xFC; ++lead) {
             if (!cp932::IsLeadByte(static_cast<unsigned char>(lead)))
                 continue;
@@ -57,7 +58,8 @@ private:
                 codes += static_cast<char>(plausible ? trail : ' ');
                 codes += '\n';
             }
-            Fill(codes, [&](int i, char32_t c) { m_double[(lead - 0x80) * 256 + i] = c; }, 256);
+            Fill(
+                codes, [&](int i, char32_t c) { m_double[(lead - 0x80) * 256 + i] = c; }, 256);
             for (int trail = 0; trail < 256; ++trail) {
                 bool plausible = trail >= 0x40 && trail != 0x7F && trail <= 0xFC;
                 if (!plausible)
@@ -131,10 +133,10 @@ hb_blob_t* ReferenceTable(hb_face_t*, hb_tag_t tag, void* user)
 }
 
 struct GlyphInfo {
-    float advance = 0;    // along the line, em units of the entry
+    float advance = 0;      // along the line, em units of the entry
     float uprightWidth = 0; // horizontal advance of an upright glyph, to centre it in its cell
     quint32 glyph = 0;
-    uint8_t font = 0;     // 0 the face, 1 the fallback
+    uint8_t font = 0; // 0 the face, 1 the fallback
     bool upright = false;
     bool ready = false;
 };
@@ -181,11 +183,13 @@ constexpr int kMaxEm = 20000; // 2 m: anything larger is a damaged font record
 
 QString SubstituteFace(const std::string& cp932Face)
 {
+    // clang-format off
     static const std::pair<const char*, const char*> kFaces[] = {
         {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ 明朝", "IPAMincho"},
         {"ＭＳ Ｐ明朝", "IPAPMincho"},     {"MS PGothic", "IPAPGothic"},  {"MS Gothic", "IPAGothic"},
         {"MS Mincho", "IPAMincho"},         {"MS PMincho", "IPAPMincho"},
     };
+    // clang-format on
     static const auto kCp932Faces = [] {
         std::vector<std::pair<std::string, QString>> faces;
         for (const auto& [windows, ipa] : kFaces)
@@ -314,8 +318,8 @@ struct CTextEngine::Impl {
         e->raw[0] = QRawFont::fromFont(primary, QFontDatabase::Japanese);
         // Characters the face lacks come from the IPA font of the same style.
         bool mincho = family.contains(QLatin1String("Mincho")) || family.contains(QString::fromUtf8("明朝"));
-        e->raw[1] = QRawFont::fromFont(makeFont(QLatin1String(mincho ? "IPAPMincho" : "IPAPGothic")),
-                                       QFontDatabase::Japanese);
+        e->raw[1] =
+            QRawFont::fromFont(makeFont(QLatin1String(mincho ? "IPAPMincho" : "IPAPGothic")), QFontDatabase::Japanese);
         e->fontCount = e->raw[1].isValid() ? 2 : 1;
         for (int i = 0; i < e->fontCount; ++i)
             if (e->raw[i].isValid())
@@ -635,9 +639,11 @@ struct CTextEngine::Impl {
             p.setWorldTransform(line);
             QBrush brush(p.pen().color());
             if (l.underline)
-                p.fillRect(QRectF(0, e.baseline + e.underlinePos - e.underlineWidth / 2, l.width, e.underlineWidth), brush);
+                p.fillRect(QRectF(0, e.baseline + e.underlinePos - e.underlineWidth / 2, l.width, e.underlineWidth),
+                           brush);
             if (l.strikeOut)
-                p.fillRect(QRectF(0, e.baseline - e.strikePos - e.underlineWidth / 2, l.width, e.underlineWidth), brush);
+                p.fillRect(QRectF(0, e.baseline - e.strikePos - e.underlineWidth / 2, l.width, e.underlineWidth),
+                           brush);
         }
     }
 };
@@ -723,7 +729,8 @@ void CTextEngine::DrawLineAtOffsets(QPainter& painter, const LOGFONTA& font, int
                 if (!done.emplace(static_cast<int>(std::lround(d.x())), static_cast<int>(std::lround(d.y()))).second)
                     continue;
                 QPointF snapped(std::lround(d.x()), std::lround(d.y()));
-                m_impl->Draw(painter, layout, orientation, a, base * QTransform::fromTranslate(snapped.x(), snapped.y()));
+                m_impl->Draw(painter, layout, orientation, a,
+                             base * QTransform::fromTranslate(snapped.x(), snapped.y()));
             }
     } else {
         for (int u : offsets)

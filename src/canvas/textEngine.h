@@ -48,8 +48,8 @@ public:
     // anything else rightward. A face beginning with "@" writes double-byte characters upright with the
     // font's vertical forms and single-byte ones turned with the line. Only the characters that can
     // land inside the painter's clip and the device are laid out, so a huge text costs its measuring.
-    void DrawLine(QPainter& painter, const LOGFONTA& font, int charExtra, const std::string& cp932Text,
-                  POINT anchor, const QColor& colour);
+    void DrawLine(QPainter& painter, const LOGFONTA& font, int charExtra, const std::string& cp932Text, POINT anchor,
+                  const QColor& colour);
 
     // The same line written at every anchor + (u, v) for u, v in offsets (u the outer loop); used for
     // outlines. Copies that land on the same device pixel of a raster device are written once.

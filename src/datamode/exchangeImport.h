@@ -17,8 +17,7 @@ std::filesystem::path ExchangeFilePath(const CPENWICKDoc& doc);
 
 // Reads the whole string array, keeping its first nKeep strings; false when the file is missing,
 // unreadable or ends early. Bytes after the array are not read.
-bool ReadExchangeStrings(const std::filesystem::path& file, std::vector<std::string>& strings,
-                         size_t nKeep = SIZE_MAX);
+bool ReadExchangeStrings(const std::filesystem::path& file, std::vector<std::string>& strings, size_t nKeep = SIZE_MAX);
 
 // The number of regions sheet nSheet keeps after a realignment: its slots, or in single-sheet mode the
 // region rectangles.

@@ -90,8 +90,9 @@ static_assert(kFieldCount == 61);
 
 enum class Auto { date1, date2, year, month, day, image, imageFile, sheetNo, pageNo };
 
-const char* const kAutoKeys[] = {"日付1(A)"_cp932, "日付2(A)"_cp932, "年(A)"_cp932, "月(A)"_cp932, "日(A)"_cp932,
-                                 "画像(A)"_cp932, "画像ファイル名(A)"_cp932, "シートNo.(A)"_cp932, "ページNo.(A)"_cp932};
+const char* const kAutoKeys[] = {
+    "日付1(A)"_cp932, "日付2(A)"_cp932,          "年(A)"_cp932,        "月(A)"_cp932,       "日(A)"_cp932,
+    "画像(A)"_cp932,  "画像ファイル名(A)"_cp932, "シートNo.(A)"_cp932, "ページNo.(A)"_cp932};
 const char* const kSheetNoKey = "シートNo.(A)"_cp932;
 const char* const kPageNoKey = "ページNo.(A)"_cp932;
 const char* const kRecipientTag = "(R)";
@@ -139,17 +140,12 @@ struct Person {
     std::string Value(const FieldDef& f) const
     {
         switch (f.source) {
-        case Source::postal:
-            return postal;
-        case Source::postalBox:
-            return std::string(1, postal[f.arg]);
-        case Source::companyPostal:
-            return companyPostal;
-        case Source::companyPostalBox:
-            return std::string(1, companyPostal[f.arg]);
+        case Source::postal: return postal;
+        case Source::postalBox: return std::string(1, postal[f.arg]);
+        case Source::companyPostal: return companyPostal;
+        case Source::companyPostalBox: return std::string(1, companyPostal[f.arg]);
         case Source::column:
-        case Source::image:
-            break;
+        case Source::image: break;
         }
         return data->StringColumn(f.arg)[index];
     }
@@ -185,23 +181,15 @@ struct MergeContext {
     std::string AutomaticText(Auto a, int i) const
     {
         switch (a) {
-        case Auto::date1:
-            return year + "/" + month + "/" + day;
-        case Auto::date2:
-            return year + "年"_cp932 + month + "月"_cp932 + day + "日"_cp932;
-        case Auto::year:
-            return year;
-        case Auto::month:
-            return month;
-        case Auto::day:
-            return day;
+        case Auto::date1: return year + "/" + month + "/" + day;
+        case Auto::date2: return year + "年"_cp932 + month + "月"_cp932 + day + "日"_cp932;
+        case Auto::year: return year;
+        case Auto::month: return month;
+        case Auto::day: return day;
         case Auto::image:
-        case Auto::imageFile:
-            return {};
-        case Auto::sheetNo:
-            return FormatInt(doc.m_anRegionSheet[i]);
-        case Auto::pageNo:
-            return FormatInt(i / R + 1);
+        case Auto::imageFile: return {};
+        case Auto::sheetNo: return FormatInt(doc.m_anRegionSheet[i]);
+        case Auto::pageNo: return FormatInt(i / R + 1);
         }
         return {};
     }
@@ -367,8 +355,8 @@ namespace {
 // The value of a full-width digit character, or -1.
 int WideDigit(std::string_view ch)
 {
-    static const char* const kWide[10] = {"０"_cp932, "１"_cp932, "２"_cp932, "３"_cp932, "４"_cp932, "５"_cp932, "６"_cp932,
-                                          "７"_cp932, "８"_cp932, "９"_cp932};
+    static const char* const kWide[10] = {"０"_cp932, "１"_cp932, "２"_cp932, "３"_cp932, "４"_cp932,
+                                          "５"_cp932, "６"_cp932, "７"_cp932, "８"_cp932, "９"_cp932};
     for (int d = 0; d < 10; ++d)
         if (ch == kWide[d])
             return d;
@@ -379,8 +367,8 @@ int WideDigit(std::string_view ch)
 
 std::string ToKanjiDigits(const std::string& text)
 {
-    static const char* const kKanji[10] = {"〇"_cp932, "一"_cp932, "二"_cp932, "三"_cp932, "四"_cp932, "五"_cp932, "六"_cp932,
-                                           "七"_cp932, "八"_cp932, "九"_cp932};
+    static const char* const kKanji[10] = {"〇"_cp932, "一"_cp932, "二"_cp932, "三"_cp932, "四"_cp932,
+                                           "五"_cp932, "六"_cp932, "七"_cp932, "八"_cp932, "九"_cp932};
     std::string out;
     out.reserve(text.size() * 2);
     for (size_t i = 0; i < text.size();) {
@@ -433,7 +421,6 @@ void FitDataRegion(CPENWICKDoc& doc, int i)
         doc.GrowRegionToText(doc.m_astrRegionText[i], &doc.m_arcRegion[i], &doc.m_alfRegionFont[i],
                              &doc.m_anRegionCharExtra[i]);
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -229,7 +229,8 @@ bool OnReloadReservations(CPENWICKDoc& doc)
 
 bool OnClearReservations(CPENWICKDoc& doc)
 {
-    if (AfxMessageBox("すべての印刷予約データをクリアします。よろしいですか？"_cp932, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (AfxMessageBox("すべての印刷予約データをクリアします。よろしいですか？"_cp932, MB_OKCANCEL | MB_ICONQUESTION) !=
+        IDOK)
         return false;
     if (!CPENWICKDoc::CheckPlacedSize(doc.m_template, 1))
         return false;

@@ -11,6 +11,7 @@ using Col = CAddressData::StrCol CAddressData::*;
 // Columns 0..55 with 51 (the int column) as a null entry.
 const std::array<Col, CAddressData::kColumnCount>& Columns()
 {
+    // clang-format off
     static const std::array<Col, CAddressData::kColumnCount> cols = {
         &CAddressData::m_astrRegNo, &CAddressData::m_astrPostalCode, &CAddressData::m_astrAddress1,
         &CAddressData::m_astrAddress2, &CAddressData::m_astrAddress3, &CAddressData::m_astrName,
@@ -32,9 +33,11 @@ const std::array<Col, CAddressData::kColumnCount>& Columns()
         nullptr, &CAddressData::m_astrHistoryRegNo, &CAddressData::m_astrHistorySubject,
         &CAddressData::m_astrHistoryDate, &CAddressData::m_astrHistoryNote,
     };
+    // clang-format on
     return cols;
 }
 
+// clang-format off
 const char* const kLabels[CAddressData::kColumnCount] = {
     "登録番号"_cp932, "郵便番号"_cp932, "住所1"_cp932, "住所2"_cp932, "住所3"_cp932, "氏名"_cp932, "敬称"_cp932, "フリガナ"_cp932,
     "関係"_cp932, "連名1"_cp932, "敬称1"_cp932, "連名2"_cp932, "敬称2"_cp932, "連名3"_cp932, "敬称3"_cp932, "連名4"_cp932, "敬称4"_cp932,
@@ -44,6 +47,7 @@ const char* const kLabels[CAddressData::kColumnCount] = {
     "部署"_cp932, "役職"_cp932, "会社電話1"_cp932, "会社電話2"_cp932, "会社FAX"_cp932, "会社E-メール"_cp932, "会社URL"_cp932, "予約済"_cp932,
     "登録番号"_cp932, "件名"_cp932, "日付"_cp932, "備考"_cp932,
 };
+// clang-format on
 
 } // namespace
 
@@ -59,15 +63,9 @@ const CAddressData::StrCol& CAddressData::StringColumn(int k) const
     return const_cast<CAddressData*>(this)->StringColumn(k);
 }
 
-const char* CAddressData::ColumnLabel(int k)
-{
-    return k >= 0 && k < kColumnCount ? kLabels[k] : "";
-}
+const char* CAddressData::ColumnLabel(int k) { return k >= 0 && k < kColumnCount ? kLabels[k] : ""; }
 
-bool CAddressData::IsRecordStringColumn(int k)
-{
-    return k >= 0 && k <= 50 && k != 33 && !(k >= 37 && k <= 39);
-}
+bool CAddressData::IsRecordStringColumn(int k) { return k >= 0 && k <= 50 && k != 33 && !(k >= 37 && k <= 39); }
 
 void CAddressData::AppendEmptyRecord() { InsertEmptyRecord(GetRecordCount()); }
 

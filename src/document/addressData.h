@@ -15,62 +15,62 @@ class CAddressData {
 public:
     using StrCol = std::vector<std::string>;
 
-    StrCol m_astrRegNo;               // 0 登録番号
-    StrCol m_astrPostalCode;          // 1 郵便番号
-    StrCol m_astrAddress1;            // 2 住所1
-    StrCol m_astrAddress2;            // 3 住所2
-    StrCol m_astrAddress3;            // 4 住所3
-    StrCol m_astrName;                // 5 氏名
-    StrCol m_astrHonorific;           // 6 敬称
-    StrCol m_astrKana;                // 7 フリガナ
-    StrCol m_astrRelation;            // 8 関係
-    StrCol m_astrJointName1;          // 9
-    StrCol m_astrJointHonorific1;     // 10
-    StrCol m_astrJointName2;          // 11
-    StrCol m_astrJointHonorific2;     // 12
-    StrCol m_astrJointName3;          // 13
-    StrCol m_astrJointHonorific3;     // 14
-    StrCol m_astrJointName4;          // 15
-    StrCol m_astrJointHonorific4;     // 16
-    StrCol m_astrJointName5;          // 17
-    StrCol m_astrJointHonorific5;     // 18
-    StrCol m_astrPhone1;              // 19
-    StrCol m_astrPhone2;              // 20
-    StrCol m_astrMobile1;             // 21
-    StrCol m_astrMobile2;             // 22
-    StrCol m_astrFax;                 // 23
-    StrCol m_astrEmail1;              // 24
-    StrCol m_astrEmail2;              // 25
-    StrCol m_astrMobileMail1;         // 26
-    StrCol m_astrMobileMail2;         // 27
-    StrCol m_astrUrl;                 // 28
-    StrCol m_astrCompanyPostalCode;   // 29
-    StrCol m_astrSex;                 // 30
-    StrCol m_astrBirthday;            // 31
-    StrCol m_astrAge;                 // 32
-    StrCol m_astrSpare1;              // 33 reserved
-    StrCol m_astrNote1;               // 34
-    StrCol m_astrNote2;               // 35
-    StrCol m_astrImage;               // 36
-    StrCol m_astrSpare2;              // 37 reserved
-    StrCol m_astrSpare3;              // 38 reserved
-    StrCol m_astrSpare4;              // 39 reserved
-    StrCol m_astrCompany;             // 40
-    StrCol m_astrCompanyAddress1;     // 41
-    StrCol m_astrCompanyAddress2;     // 42
-    StrCol m_astrCompanyAddress3;     // 43
-    StrCol m_astrDepartment;          // 44
-    StrCol m_astrPosition;            // 45
-    StrCol m_astrCompanyPhone1;       // 46
-    StrCol m_astrCompanyPhone2;       // 47
-    StrCol m_astrCompanyFax;          // 48
-    StrCol m_astrCompanyEmail;        // 49
-    StrCol m_astrCompanyUrl;          // 50
+    StrCol m_astrRegNo;                     // 0 登録番号
+    StrCol m_astrPostalCode;                // 1 郵便番号
+    StrCol m_astrAddress1;                  // 2 住所1
+    StrCol m_astrAddress2;                  // 3 住所2
+    StrCol m_astrAddress3;                  // 4 住所3
+    StrCol m_astrName;                      // 5 氏名
+    StrCol m_astrHonorific;                 // 6 敬称
+    StrCol m_astrKana;                      // 7 フリガナ
+    StrCol m_astrRelation;                  // 8 関係
+    StrCol m_astrJointName1;                // 9
+    StrCol m_astrJointHonorific1;           // 10
+    StrCol m_astrJointName2;                // 11
+    StrCol m_astrJointHonorific2;           // 12
+    StrCol m_astrJointName3;                // 13
+    StrCol m_astrJointHonorific3;           // 14
+    StrCol m_astrJointName4;                // 15
+    StrCol m_astrJointHonorific4;           // 16
+    StrCol m_astrJointName5;                // 17
+    StrCol m_astrJointHonorific5;           // 18
+    StrCol m_astrPhone1;                    // 19
+    StrCol m_astrPhone2;                    // 20
+    StrCol m_astrMobile1;                   // 21
+    StrCol m_astrMobile2;                   // 22
+    StrCol m_astrFax;                       // 23
+    StrCol m_astrEmail1;                    // 24
+    StrCol m_astrEmail2;                    // 25
+    StrCol m_astrMobileMail1;               // 26
+    StrCol m_astrMobileMail2;               // 27
+    StrCol m_astrUrl;                       // 28
+    StrCol m_astrCompanyPostalCode;         // 29
+    StrCol m_astrSex;                       // 30
+    StrCol m_astrBirthday;                  // 31
+    StrCol m_astrAge;                       // 32
+    StrCol m_astrSpare1;                    // 33 reserved
+    StrCol m_astrNote1;                     // 34
+    StrCol m_astrNote2;                     // 35
+    StrCol m_astrImage;                     // 36
+    StrCol m_astrSpare2;                    // 37 reserved
+    StrCol m_astrSpare3;                    // 38 reserved
+    StrCol m_astrSpare4;                    // 39 reserved
+    StrCol m_astrCompany;                   // 40
+    StrCol m_astrCompanyAddress1;           // 41
+    StrCol m_astrCompanyAddress2;           // 42
+    StrCol m_astrCompanyAddress3;           // 43
+    StrCol m_astrDepartment;                // 44
+    StrCol m_astrPosition;                  // 45
+    StrCol m_astrCompanyPhone1;             // 46
+    StrCol m_astrCompanyPhone2;             // 47
+    StrCol m_astrCompanyFax;                // 48
+    StrCol m_astrCompanyEmail;              // 49
+    StrCol m_astrCompanyUrl;                // 50
     std::vector<int32_t> m_anPrintReserved; // 51 予約済
-    StrCol m_astrHistoryRegNo;        // 52
-    StrCol m_astrHistorySubject;      // 53
-    StrCol m_astrHistoryDate;         // 54
-    StrCol m_astrHistoryNote;         // 55
+    StrCol m_astrHistoryRegNo;              // 52
+    StrCol m_astrHistorySubject;            // 53
+    StrCol m_astrHistoryDate;               // 54
+    StrCol m_astrHistoryNote;               // 55
 
     static constexpr int kColumnCount = 56;
     static constexpr int kReservedColumn = 51;
@@ -134,5 +134,5 @@ template <class Pred> void CAddressData::RemoveHistoryIf(Pred doomed)
         EraseMarked(StringColumn(k), gone);
 }
 
-inline constexpr int kGroupCount = 20;     // 19 index groups and the sender group
+inline constexpr int kGroupCount = 20; // 19 index groups and the sender group
 inline constexpr int kSenderGroup = 19;

@@ -24,8 +24,7 @@ void Measure(ITextMeasurer& measurer, const LOGFONTA& lf, int charExtra, const s
 }
 
 // Sets lfHeight to the cross size (a cell height) and measures; false when nothing can be fitted.
-bool BeginFit(const std::string& text, const RECT* pRect, LOGFONTA* pFont, const int32_t* pCharExtra,
-              FitMeasure& m)
+bool BeginFit(const std::string& text, const RECT* pRect, LOGFONTA* pFont, const int32_t* pCharExtra, FitMeasure& m)
 {
     ITextMeasurer* measurer = Services().measurer;
     if (!pRect || !pFont || !measurer)
@@ -49,18 +48,10 @@ void CPENWICKDoc::GrowRegionToText(const std::string& text, RECT* pRect, LOGFONT
     if (!BeginFit(text, pRect, pFont, pCharExtra, m) || m.available >= m.Needed())
         return;
     switch (pFont->lfOrientation) {
-    case 900:
-        pRect->bottom = pRect->top - m.half - m.cx;
-        break;
-    case 1800:
-        pRect->left = pRect->right - m.half - m.cx;
-        break;
-    case 2700:
-        pRect->top = pRect->bottom + m.cx + m.half;
-        break;
-    default:
-        pRect->right = pRect->left + m.cx + m.half;
-        break;
+    case 900: pRect->bottom = pRect->top - m.half - m.cx; break;
+    case 1800: pRect->left = pRect->right - m.half - m.cx; break;
+    case 2700: pRect->top = pRect->bottom + m.cx + m.half; break;
+    default: pRect->right = pRect->left + m.cx + m.half; break;
     }
 }
 

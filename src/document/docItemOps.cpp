@@ -11,8 +11,7 @@
 namespace {
 
 // Inserts copies of element index right after it.
-template <class T>
-void DuplicateElement(std::vector<T>& a, int index, int copies)
+template <class T> void DuplicateElement(std::vector<T>& a, int index, int copies)
 {
     T value = a[static_cast<size_t>(index)];
     a.insert(a.begin() + index + 1, static_cast<size_t>(copies), value);

@@ -47,13 +47,13 @@ void CLabelSheetTemplate::SerializeStream(CArchive& ar)
     if (ar.IsStoring()) {
         ar.Write(&m_rcPaper, sizeof(RECT));
         ar << m_strPaperImage;
-        ar << m_bVerticalRegions << m_bPrintSheetFrame << m_bRoundSheets << m_bPrintLines << m_nSpare1
-           << m_nSpare2 << m_nSpare3;
+        ar << m_bVerticalRegions << m_bPrintSheetFrame << m_bRoundSheets << m_bPrintLines << m_nSpare1 << m_nSpare2
+           << m_nSpare3;
     } else {
         ar.Read(&m_rcPaper, sizeof(RECT));
         ar >> m_strPaperImage;
-        ar >> m_bVerticalRegions >> m_bPrintSheetFrame >> m_bRoundSheets >> m_bPrintLines >> m_nSpare1 >>
-            m_nSpare2 >> m_nSpare3;
+        ar >> m_bVerticalRegions >> m_bPrintSheetFrame >> m_bRoundSheets >> m_bPrintLines >> m_nSpare1 >> m_nSpare2 >>
+            m_nSpare3;
     }
     SerializeArray(ar, m_arcSheet);
     SerializeArray(ar, m_arcRegion);

@@ -16,7 +16,7 @@ public:
 
     RECT m_rcPaper{};
     std::string m_strPaperImage;
-    RECT m_rcSpare{};                 // handed through the sheet dialogs; not stored
+    RECT m_rcSpare{}; // handed through the sheet dialogs; not stored
     BOOL m_bVerticalRegions = 0;
     BOOL m_bPrintSheetFrame = 0;
     BOOL m_bRoundSheets = 0;
@@ -111,6 +111,8 @@ public:
         f(m_anRegionCharExtra), f(m_anRegionSpare3), f(m_aclrRegionImageKey), f(m_abRegionImageKey);
         f(m_anRegionImageTransparency), f(m_astrRegionSpare), f(m_abRegionEllipse);
     }
-    template <class F> void ForEachLineArray(F&& f) { f(m_aptLineStart), f(m_aptLineEnd), f(m_anLineWidth), f(m_aclrLine); }
+    template <class F> void ForEachLineArray(F&& f)
+    {
+        f(m_aptLineStart), f(m_aptLineEnd), f(m_anLineWidth), f(m_aclrLine);
+    }
 };
-

@@ -37,8 +37,7 @@ void RawRect(CArchive& ar, RECT& rc)
         ar.Read(&rc, sizeof rc);
 }
 
-template <class T>
-void InsertN(std::vector<T>& v, size_t at, size_t n, const T& value)
+template <class T> void InsertN(std::vector<T>& v, size_t at, size_t n, const T& value)
 {
     v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), n, value);
 }
@@ -56,8 +55,8 @@ void CPENWICKDocStored::SerializeStored(CArchive& ar)
     Scalar(ar, m_nCurSheet);
     Scalar(ar, m_strTemplateName);
     RawRect(ar, m_rcPaper);
-    for (int32_t* v : {&m_bPrintSheetFrame, &m_nSpare2, &m_bAllSheets, &m_nSpare3, &m_bVerticalRegions,
-                       &m_bRoundSheets, &m_bPrintLines, &m_nSpare1, &m_nSender, &m_nPrintStart})
+    for (int32_t* v : {&m_bPrintSheetFrame, &m_nSpare2, &m_bAllSheets, &m_nSpare3, &m_bVerticalRegions, &m_bRoundSheets,
+                       &m_bPrintLines, &m_nSpare1, &m_nSender, &m_nPrintStart})
         Scalar(ar, *v);
 
     SerializeArray(ar, m_astrRegionText, kMaxPageItems);
@@ -126,14 +125,18 @@ bool CPENWICKDocStored::IsConsistent() const
                   m_anSheetImageTransparency.size(), m_astrSheetSpare.size(), m_anSheetSpare2.size()}))
         return false;
     size_t r = m_astrRegionText.size();
-    if (!same(r, {m_alfRegionFont.size(), m_aclrRegionText.size(), m_anRegionAlign.size(),
-                  m_anRegionOutlineWidth.size(), m_aclrRegionOutline.size(), m_aclrRegionBack.size(),
-                  m_abRegionNoBack.size(), m_astrRegionImage.size(), m_aRegionBorderSides.size(),
-                  m_anRegionBorderWidth.size(), m_aclrRegionBorder.size(), m_anRegionLayer.size(),
-                  m_anRegionSheet.size(), m_anRegionSpare2.size(), m_anRegionImageAngle.size(),
-                  m_anRegionCharExtra.size(), m_anRegionSpare3.size(), m_aclrRegionImageKey.size(),
-                  m_abRegionImageKey.size(), m_anRegionImageTransparency.size(), m_astrRegionSpare.size(),
-                  m_abRegionEllipse.size(), m_astrRegionAttr.size()}))
+    if (!same(r, {m_alfRegionFont.size(),      m_aclrRegionText.size(),
+                  m_anRegionAlign.size(),      m_anRegionOutlineWidth.size(),
+                  m_aclrRegionOutline.size(),  m_aclrRegionBack.size(),
+                  m_abRegionNoBack.size(),     m_astrRegionImage.size(),
+                  m_aRegionBorderSides.size(), m_anRegionBorderWidth.size(),
+                  m_aclrRegionBorder.size(),   m_anRegionLayer.size(),
+                  m_anRegionSheet.size(),      m_anRegionSpare2.size(),
+                  m_anRegionImageAngle.size(), m_anRegionCharExtra.size(),
+                  m_anRegionSpare3.size(),     m_aclrRegionImageKey.size(),
+                  m_abRegionImageKey.size(),   m_anRegionImageTransparency.size(),
+                  m_astrRegionSpare.size(),    m_abRegionEllipse.size(),
+                  m_astrRegionAttr.size()}))
         return false;
     if (!same(m_aptLineStart.size(), {m_aptLineEnd.size(), m_anLineWidth.size(), m_aclrLine.size()}))
         return false;

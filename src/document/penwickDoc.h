@@ -266,7 +266,10 @@ public:
         f(m_anRegionSpare3), f(m_aclrRegionImageKey), f(m_abRegionImageKey), f(m_anRegionImageTransparency);
         f(m_astrRegionSpare), f(m_abRegionEllipse), f(m_astrRegionAttr);
     }
-    template <class F> void ForEachLineArray(F&& f) { f(m_aptLineStart), f(m_aptLineEnd), f(m_anLineWidth), f(m_aclrLine); }
+    template <class F> void ForEachLineArray(F&& f)
+    {
+        f(m_aptLineStart), f(m_aptLineEnd), f(m_anLineWidth), f(m_aclrLine);
+    }
 
     // The font every inserted data region gets.
     LOGFONTA DefaultRegionFont() const;

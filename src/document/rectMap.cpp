@@ -8,8 +8,7 @@ double Factor(double toLength, double fromLength) { return fromLength == 0 ? 1.0
 } // namespace
 
 CRectMap::CRectMap(const RECT& from, const RECT& to)
-    : m_from(from), m_to(to),
-      m_sx(Factor(double(to.right) - to.left, double(from.right) - from.left)),
+    : m_from(from), m_to(to), m_sx(Factor(double(to.right) - to.left, double(from.right) - from.left)),
       m_sy(Factor(double(to.bottom) - to.top, double(from.bottom) - from.top))
 {
 }

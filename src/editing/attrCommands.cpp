@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "editing/rotation.h"
 #include "platform/cp932Literal.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
-#include "editing/rotation.h"
 
 namespace {
 
@@ -89,9 +89,9 @@ void RotateText(CAttrContext& ctx, bool clockwise)
 CRegionArrays RegionArraysShown(CPENWICKDoc& doc)
 {
     auto of = [](auto& o) {
-        return CRegionArrays{&o.m_arcRegion,          &o.m_alfRegionFont,      &o.m_aclrRegionText,
-                             &o.m_anRegionAlign,      &o.m_anRegionOutlineWidth, &o.m_aclrRegionOutline,
-                             &o.m_anRegionCharExtra,  &o.m_astrRegionImage,    &o.m_anRegionImageAngle};
+        return CRegionArrays{&o.m_arcRegion,         &o.m_alfRegionFont,        &o.m_aclrRegionText,
+                             &o.m_anRegionAlign,     &o.m_anRegionOutlineWidth, &o.m_aclrRegionOutline,
+                             &o.m_anRegionCharExtra, &o.m_astrRegionImage,      &o.m_anRegionImageAngle};
     };
     return doc.m_bTemplateMode ? of(doc.m_template) : of(doc);
 }
@@ -101,8 +101,8 @@ int SelectedTextRegion(const CPENWICKDoc& doc)
     int i = doc.m_nSelRegion;
     CRegionArrays a = RegionArraysShown(const_cast<CPENWICKDoc&>(doc));
     bool all = Holds(a.rc, i) && Holds(a.font, i) && Holds(a.textColor, i) && Holds(a.align, i) &&
-               Holds(a.outlineWidth, i) && Holds(a.outlineColor, i) && Holds(a.charExtra, i) &&
-               Holds(a.image, i) && Holds(a.imageAngle, i);
+               Holds(a.outlineWidth, i) && Holds(a.outlineColor, i) && Holds(a.charExtra, i) && Holds(a.image, i) &&
+               Holds(a.imageAngle, i);
     return all ? i : -1;
 }
 
@@ -146,7 +146,8 @@ void OnTextFont(CAttrContext& ctx)
     lf.lfItalic = choice->lf.lfItalic;
     lf.lfCharSet = choice->lf.lfCharSet;
     std::memcpy(lf.lfFaceName, choice->lf.lfFaceName, sizeof lf.lfFaceName);
-    if (AfxMessageBox("文字列編集領域を選択されたフォントサイズに合わせますか？"_cp932, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (AfxMessageBox("文字列編集領域を選択されたフォントサイズに合わせますか？"_cp932, MB_YESNO | MB_ICONQUESTION) ==
+        IDYES)
         FitRegionToPointSize((*a.rc)[i], lf, choice->nPointSize);
     RunAttributeSequence(ctx);
 }

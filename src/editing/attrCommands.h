@@ -50,7 +50,7 @@ public:
 // What one command runs against. repaintPaper invalidates the canvas's paper area.
 struct CAttrContext {
     CPENWICKDoc& doc;
-    CDocView* sender = nullptr;           // the canvas: other views are updated, it is repainted instead
+    CDocView* sender = nullptr; // the canvas: other views are updated, it is repainted instead
     IAttrDialogs* dialogs = nullptr;
     std::function<void()> repaintPaper;
 };

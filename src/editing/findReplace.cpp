@@ -85,9 +85,7 @@ bool OnFindReplace(CPENWICKDoc& doc, CFindReplaceState& state, int action, CDocV
         if (hideDialog)
             hideDialog();
         return false;
-    case kFindNext:
-        FindNext(doc, state, sender, hideDialog);
-        return true;
+    case kFindNext: FindNext(doc, state, sender, hideDialog); return true;
     case kFindReplace:
         if (state.m_nCurrent != -1 && At(SearchedTexts(doc), state.m_nCurrent)) {
             doc.SaveUndoSnapshot();
@@ -112,7 +110,6 @@ bool OnFindReplace(CPENWICKDoc& doc, CFindReplaceState& state, int action, CDocV
         AfxMessageBox(FormatInt(n) + "個のアイテムを置換しました。"_cp932, MB_OK | MB_ICONINFORMATION);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

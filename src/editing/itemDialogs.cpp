@@ -24,7 +24,10 @@ template <class F> decltype(auto) WithMode(const CPENWICKDoc& doc, F&& f)
 
 bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-template <class... V> bool IndexIn(int i, const V&... arrays) { return i >= 0 && ((static_cast<size_t>(i) < arrays.size()) && ...); }
+template <class... V> bool IndexIn(int i, const V&... arrays)
+{
+    return i >= 0 && ((static_cast<size_t>(i) < arrays.size()) && ...);
+}
 
 } // namespace
 
@@ -87,7 +90,8 @@ void StoreRegionBackground(CPENWICKDoc& doc, const CBGColorValues& v)
     });
     if (v.m_strImage.empty())
         return;
-    if (AfxMessageBox("画像に合わせて文字列編集領域のサイズを調節しますか？"_cp932, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (AfxMessageBox("画像に合わせて文字列編集領域のサイズを調節しますか？"_cp932, MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
         return;
     WithMode(doc, [&](auto& s) { s.m_arcRegion[i] = FitRectToImage(doc, s.m_arcRegion[i], v.m_strImage); });
 }

@@ -163,9 +163,7 @@ void Align(CPENWICKDoc& doc, AlignKind kind, CDocView* sender)
             break;
         case AlignKind::right: d = ref.right - r->right; break;
         case AlignKind::top: d = ref.top - r->top; break;
-        case AlignKind::middle:
-            d = (ref.top + (ref.bottom - ref.top) / 2) - (r->top + (r->bottom - r->top) / 2);
-            break;
+        case AlignKind::middle: d = (ref.top + (ref.bottom - ref.top) / 2) - (r->top + (r->bottom - r->top) / 2); break;
         case AlignKind::bottom: d = ref.bottom - r->bottom; break;
         default: break;
         }
@@ -201,7 +199,8 @@ void FitToImage(CPENWICKDoc& doc, bool keepHeight, CDocView* sender)
         if (region != -1) {
             if (InRange(t.m_arcRegion, region) && InRange(t.m_astrRegionImage, region) &&
                 InRange(t.m_anRegionImageAngle, region))
-                rc = &t.m_arcRegion[region], path = &t.m_astrRegionImage[region], angle = t.m_anRegionImageAngle[region];
+                rc = &t.m_arcRegion[region], path = &t.m_astrRegionImage[region],
+                angle = t.m_anRegionImageAngle[region];
         } else if (InRange(t.m_arcSheet, sheet) && InRange(t.m_astrSheetImage, sheet) &&
                    InRange(t.m_anSheetImageAngle, sheet)) {
             rc = &t.m_arcSheet[sheet], path = &t.m_astrSheetImage[sheet], angle = t.m_anSheetImageAngle[sheet];

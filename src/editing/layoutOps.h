@@ -20,8 +20,8 @@ enum class AlignKind { left, center, right, top, middle, bottom, sameWidth, same
 std::vector<RECT>* MultiSelectionArray(CPENWICKDoc& doc);
 
 // ---- enabling ----
-bool CanAlignRegions(const CPENWICKDoc& doc);   // tool mode not 1, two or more multi-selected
-bool CanAlignSheets(const CPENWICKDoc& doc);    // tool mode 1, two or more multi-selected
+bool CanAlignRegions(const CPENWICKDoc& doc); // tool mode not 1, two or more multi-selected
+bool CanAlignSheets(const CPENWICKDoc& doc);  // tool mode 1, two or more multi-selected
 bool CanFitRegionToImage(const CPENWICKDoc& doc);
 bool CanFitSheetToImage(const CPENWICKDoc& doc);
 bool CanCenterSheets(const CPENWICKDoc& doc);

@@ -5,8 +5,7 @@
 #include "editing/selectionRules.h"
 #include "platform/numbers.h"
 
-void GenerateLineTable(CPENWICKDoc& doc, const CLineTableSettings& s, POINT corner1, POINT corner2,
-                       CDocView* sender)
+void GenerateLineTable(CPENWICKDoc& doc, const CLineTableSettings& s, POINT corner1, POINT corner2, CDocView* sender)
 {
     if (s.m_nRows < 1 || s.m_nCols < 1)
         return;

@@ -11,14 +11,13 @@ struct CLineTableSettings {
     int m_nCols = 1;
     COLORREF m_clrLine = 0;
     int m_nLineWidth = 1;
-    BOOL m_bNoLines = 0;           // only the frame lines
+    BOOL m_bNoLines = 0; // only the frame lines
     BOOL m_bSheetPerRow = 0;
-    BOOL m_bSheetPerColumn = 0;    // with the row flag: one sheet per cell
+    BOOL m_bSheetPerColumn = 0; // with the row flag: one sheet per cell
     BOOL m_bRegionPerCell = 0;
     int m_nGapTop = 0, m_nGapBottom = 0, m_nGapLeft = 0, m_nGapRight = 0;
 };
 
 // Adds the table to the template (undo snapshot first, then the views and the modified flag). The
 // two corners may be given in either order. Nothing happens with fewer than one row or column.
-void GenerateLineTable(CPENWICKDoc& doc, const CLineTableSettings& s, POINT corner1, POINT corner2,
-                       CDocView* sender);
+void GenerateLineTable(CPENWICKDoc& doc, const CLineTableSettings& s, POINT corner1, POINT corner2, CDocView* sender);

@@ -39,7 +39,9 @@ MousePageRange CurrentPageRange(const CPENWICKDoc& doc)
     const long long r = s * static_cast<long long>(t.m_astrRegionAttr.size());
     const long long l = t.m_aptLineStart.size();
     const long long p = std::max(doc.m_nCurPage, 1) - 1;
-    auto cut = [](long long v, size_t n) { return static_cast<int>(std::min<long long>(v, static_cast<long long>(n))); };
+    auto cut = [](long long v, size_t n) {
+        return static_cast<int>(std::min<long long>(v, static_cast<long long>(n)));
+    };
     MousePageRange out;
     out.sheetBegin = cut(p * s, doc.m_arcSheet.size()), out.sheetEnd = cut((p + 1) * s, doc.m_arcSheet.size());
     out.regionBegin = cut(p * r, doc.m_arcRegion.size()), out.regionEnd = cut((p + 1) * r, doc.m_arcRegion.size());
@@ -257,8 +259,8 @@ void CMouseEditor::DataClick(POINT device, const MouseKeys& keys)
         return;
     }
     if (keys.LineKey()) {
-        int hit = HitLine(m_doc.m_aptLineStart, m_doc.m_aptLineEnd, page.lineBegin, page.lineEnd,
-                          m_canvas.ToLogical(device));
+        int hit =
+            HitLine(m_doc.m_aptLineStart, m_doc.m_aptLineEnd, page.lineBegin, page.lineEnd, m_canvas.ToLogical(device));
         SelectDataLineByClick(m_doc, hit);
         if (hit >= 0)
             m_canvas.SetCursor(MouseCursor::lineArrow);
@@ -317,14 +319,16 @@ void CMouseEditor::OnMouseMove(POINT device, const MouseKeys& keys)
         if (keys.ctrl) {
             end = {m_ptLineStart.x, m_ptSnap.y};
             for (int k = 0; k < n; ++k)
-                if (t.m_aptLineStart[k].y == t.m_aptLineEnd[k].y && PointOnLine(t.m_aptLineStart[k], t.m_aptLineEnd[k], m_ptSnap)) {
+                if (t.m_aptLineStart[k].y == t.m_aptLineEnd[k].y &&
+                    PointOnLine(t.m_aptLineStart[k], t.m_aptLineEnd[k], m_ptSnap)) {
                     end.y = t.m_aptLineStart[k].y;
                     break;
                 }
         } else if (keys.shift) {
             end = {m_ptSnap.x, m_ptLineStart.y};
             for (int k = 0; k < n; ++k)
-                if (t.m_aptLineStart[k].x == t.m_aptLineEnd[k].x && PointOnLine(t.m_aptLineStart[k], t.m_aptLineEnd[k], m_ptSnap)) {
+                if (t.m_aptLineStart[k].x == t.m_aptLineEnd[k].x &&
+                    PointOnLine(t.m_aptLineStart[k], t.m_aptLineEnd[k], m_ptSnap)) {
                     end.x = t.m_aptLineStart[k].x;
                     break;
                 }

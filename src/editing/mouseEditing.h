@@ -16,10 +16,10 @@ struct MouseKeys {
 };
 
 enum class MouseCursor {
-    arrow,        // nothing set: the canvas's own cursor
-    crossSquare,  // adding sheets, regions, tables
-    pencil,       // drawing a ruled line
-    lineArrow,    // over a ruled line that a click selects, and while lines are dragged
+    arrow,       // nothing set: the canvas's own cursor
+    crossSquare, // adding sheets, regions, tables
+    pencil,      // drawing a ruled line
+    lineArrow,   // over a ruled line that a click selects, and while lines are dragged
     sizeNWSE,
     sizeNESW,
     sizeNS,
@@ -104,8 +104,7 @@ private:
 
     int HitRectangle(const std::vector<RECT>& rects, int begin, int end, POINT device,
                      const std::vector<int32_t>* layers) const;
-    int HitLine(const std::vector<POINT>& starts, const std::vector<POINT>& ends, int begin, int end,
-                POINT page) const;
+    int HitLine(const std::vector<POINT>& starts, const std::vector<POINT>& ends, int begin, int end, POINT page) const;
     std::vector<RECT>* DragRects();
     // The tracker on the selected item as it now lies on the screen (the item may have changed or
     // the view scrolled since the click).

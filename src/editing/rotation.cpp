@@ -41,8 +41,8 @@ int ChosenSheet(const CPENWICKDoc& doc, const std::vector<int32_t>& angles)
 void TurnSheetImage(CAttrContext& ctx, bool clockwise)
 {
     ctx.doc.SaveUndoSnapshot();
-    std::vector<int32_t>& angles = ctx.doc.m_bTemplateMode ? ctx.doc.m_template.m_anSheetImageAngle
-                                                           : ctx.doc.m_anSheetImageAngle;
+    std::vector<int32_t>& angles =
+        ctx.doc.m_bTemplateMode ? ctx.doc.m_template.m_anSheetImageAngle : ctx.doc.m_anSheetImageAngle;
     int s = ChosenSheet(ctx.doc, angles);
     if (s >= 0)
         angles[s] = TurnImageAngle(angles[s], clockwise);
@@ -88,8 +88,7 @@ bool TurnRegion(RECT& rc, LOGFONTA& lf, bool clockwise)
         o = clockwise ? 0 : 1800;
         n = clockwise ? RECT{l, b, l + h, b - w} : RECT{l - h, b + w, l, b};
         break;
-    default:
-        return false;
+    default: return false;
     }
     rc = n;
     lf.lfEscapement = lf.lfOrientation = o;
@@ -112,7 +111,8 @@ CAttrState OnUpdateRotateRegionImage(const CPENWICKDoc& doc)
 CAttrState OnUpdateRotateSheetImage(const CPENWICKDoc& doc)
 {
     // The selected sheet's own image decides, also in single-sheet mode.
-    const std::vector<std::string>& images = doc.m_bTemplateMode ? doc.m_template.m_astrSheetImage : doc.m_astrSheetImage;
+    const std::vector<std::string>& images =
+        doc.m_bTemplateMode ? doc.m_template.m_astrSheetImage : doc.m_astrSheetImage;
     int s = doc.m_bTemplateMode ? doc.m_nSelSheet : doc.m_nCurSheet - 1;
     bool on = s >= 0 && s < static_cast<int>(images.size()) && !images[s].empty();
     return {on};

@@ -61,10 +61,11 @@ bool ApplySheetOrder(CPENWICKDoc& doc, const std::vector<int>& order, CDocView* 
             a[k] = old[order[k]];
     });
     const RECT new0 = t.m_arcSheet[0];
-    bool moved = old0.left != new0.left || old0.top != new0.top || old0.right != new0.right ||
-                 old0.bottom != new0.bottom;
+    bool moved =
+        old0.left != new0.left || old0.top != new0.top || old0.right != new0.right || old0.bottom != new0.bottom;
     if (moved && t.GetRegionCount() > 0 &&
-        AfxMessageBox("新しいシートNo.1のシートに文字列編集領域を移動させますか？"_cp932, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        AfxMessageBox("新しいシートNo.1のシートに文字列編集領域を移動させますか？"_cp932, MB_YESNO | MB_ICONQUESTION) ==
+            IDYES)
         doc.RescaleTemplateRegions(old0, new0);
 
     ClearSelectionToFirstSheet(doc);

@@ -21,8 +21,7 @@ int SnapToGrid(int step, int v)
 
 RECT NormalizePageRect(const RECT& r)
 {
-    return {std::min(r.left, r.right), std::max(r.top, r.bottom), std::max(r.left, r.right),
-            std::min(r.top, r.bottom)};
+    return {std::min(r.left, r.right), std::max(r.top, r.bottom), std::max(r.left, r.right), std::min(r.top, r.bottom)};
 }
 
 namespace {

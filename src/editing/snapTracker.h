@@ -33,10 +33,10 @@ public:
         hitMiddle = 8,
     };
 
-    RECT m_rect{};                 // device pixels, left < right, top < bottom
-    int m_nHandleSize = 6;         // the handles lie inside the rectangle, as the canvas draws them
+    RECT m_rect{};         // device pixels, left < right, top < bottom
+    int m_nHandleSize = 6; // the handles lie inside the rectangle, as the canvas draws them
     int m_nGridStep = 0;
-    RECT m_rcSnapped{};            // the dragged item's rectangle, snapped (page units)
+    RECT m_rcSnapped{}; // the dragged item's rectangle, snapped (page units)
     int m_nHandle = 0;
     std::vector<int32_t> m_apMoveRects; // indexes of the rectangles dragged along
     std::function<POINT(POINT)> m_toLogical;
@@ -76,8 +76,8 @@ private:
 
     bool m_bTracking = false;
     bool m_bMoved = false;
-    RECT m_rcSave{};               // device rectangle at the start
-    RECT m_rcStart{};              // m_rcSnapped at the start
-    POINT m_ptDiff{};              // click offset from the dragged edges
+    RECT m_rcSave{};  // device rectangle at the start
+    RECT m_rcStart{}; // m_rcSnapped at the start
+    POINT m_ptDiff{}; // click offset from the dragged edges
     int m_nTrackHandle = hitNothing;
 };

@@ -52,8 +52,9 @@ bool CTemplateEditorModel::Commit()
     // An old paper without extent cannot be mapped from.
     bool canRescale = rcOld.right != rcOld.left && rcOld.bottom != rcOld.top;
     if (rcNew != rcOld && canRescale &&
-        AfxMessageBox("用紙サイズが変更されました。\n新しい用紙サイズに合わせて現在のアイテムの位置・サイズを自動的に調節しますか？"_cp932,
-                      MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        AfxMessageBox(
+            "用紙サイズが変更されました。\n新しい用紙サイズに合わせて現在のアイテムの位置・サイズを自動的に調節しますか？"_cp932,
+            MB_YESNO | MB_ICONQUESTION) == IDYES) {
         doc.RescaleTemplateSheets(rcOld, rcNew);
         doc.RescaleTemplateRegions(rcOld, rcNew);
         doc.RescaleTemplateLines(rcOld, rcNew);

@@ -15,8 +15,8 @@ constexpr auto& kOpenFailed = "ファイルオープン失敗"_cp932;
 std::string TemplateTitleFromPath(const std::string& path)
 {
     // The status pane's rule for template names, also for a bare file name.
-    bool hasSeparator = cp932::FindLastAscii(path, '\\') != std::string::npos ||
-                        cp932::FindLastAscii(path, '/') != std::string::npos;
+    bool hasSeparator =
+        cp932::FindLastAscii(path, '\\') != std::string::npos || cp932::FindLastAscii(path, '/') != std::string::npos;
     return TemplateNameFromPath(hasSeparator ? path : "/" + path);
 }
 

@@ -174,8 +174,12 @@ void CLabelSheetPageModel::OnEllipseClicked()
 std::vector<std::string> CTextRectPageModel::RowTexts(int row) const
 {
     const RECT& rc = m_arcRegion[row];
-    return {FormatInt(row + 1),           FormatInt(rc.left),           FormatInt(-rc.top),
-            FormatInt(rc.top - rc.bottom), FormatInt(rc.right - rc.left), FormatInt(m_anRegionLayer[row])};
+    return {FormatInt(row + 1),
+            FormatInt(rc.left),
+            FormatInt(-rc.top),
+            FormatInt(rc.top - rc.bottom),
+            FormatInt(rc.right - rc.left),
+            FormatInt(m_anRegionLayer[row])};
 }
 
 void CTextRectPageModel::LoadFrom(const CLabelSheetTemplate& t)

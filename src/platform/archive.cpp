@@ -57,8 +57,7 @@ void CArchive::Read(void* data, size_t n)
 
 namespace {
 
-template <class T>
-void PutLE(CArchive& ar, T v)
+template <class T> void PutLE(CArchive& ar, T v)
 {
     uint8_t b[sizeof(T)];
     for (size_t i = 0; i < sizeof(T); ++i)
@@ -66,8 +65,7 @@ void PutLE(CArchive& ar, T v)
     ar.Write(b, sizeof b);
 }
 
-template <class T>
-T GetLE(CArchive& ar)
+template <class T> T GetLE(CArchive& ar)
 {
     uint8_t b[sizeof(T)];
     ar.Read(b, sizeof b);
@@ -99,14 +97,46 @@ std::string Utf16ToCp932Lossy(const std::u16string& text)
 
 } // namespace
 
-CArchive& CArchive::operator<<(int32_t v) { PutLE<uint32_t>(*this, static_cast<uint32_t>(v)); return *this; }
-CArchive& CArchive::operator<<(uint32_t v) { PutLE<uint32_t>(*this, v); return *this; }
-CArchive& CArchive::operator<<(WORD v) { PutLE<uint16_t>(*this, v); return *this; }
-CArchive& CArchive::operator<<(BYTE v) { Write(&v, 1); return *this; }
-CArchive& CArchive::operator>>(int32_t& v) { v = static_cast<int32_t>(GetLE<uint32_t>(*this)); return *this; }
-CArchive& CArchive::operator>>(uint32_t& v) { v = GetLE<uint32_t>(*this); return *this; }
-CArchive& CArchive::operator>>(WORD& v) { v = GetLE<uint16_t>(*this); return *this; }
-CArchive& CArchive::operator>>(BYTE& v) { Read(&v, 1); return *this; }
+CArchive& CArchive::operator<<(int32_t v)
+{
+    PutLE<uint32_t>(*this, static_cast<uint32_t>(v));
+    return *this;
+}
+CArchive& CArchive::operator<<(uint32_t v)
+{
+    PutLE<uint32_t>(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(WORD v)
+{
+    PutLE<uint16_t>(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(BYTE v)
+{
+    Write(&v, 1);
+    return *this;
+}
+CArchive& CArchive::operator>>(int32_t& v)
+{
+    v = static_cast<int32_t>(GetLE<uint32_t>(*this));
+    return *this;
+}
+CArchive& CArchive::operator>>(uint32_t& v)
+{
+    v = GetLE<uint32_t>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(WORD& v)
+{
+    v = GetLE<uint16_t>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(BYTE& v)
+{
+    Read(&v, 1);
+    return *this;
+}
 
 void CArchive::WriteCount(size_t count)
 {

@@ -67,7 +67,7 @@ private:
 
 // Arrays of fixed-size records: count, then the records as one block.
 template <class T>
-    requires std::is_trivially_copyable_v<T>
+requires std::is_trivially_copyable_v<T>
 void SerializeArray(CArchive& ar, std::vector<T>& a)
 {
     if (ar.IsStoring()) {
@@ -95,7 +95,8 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out,
 // where the user may set them) stay, and a path through symbolic links writes the file the last link
 // names and keeps the links. A new file gets 0666 less the umask. On failure error gets the system's
 // reason as UTF-8 text.
-bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                     std::string* error = nullptr);
 
 // The C library's text for an errno value as UTF-8, in the user's language when cp932 can hold it (our
 // screens are cp932), else untranslated.

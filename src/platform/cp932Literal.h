@@ -81,21 +81,18 @@ consteval std::size_t Convert(const char* s, std::size_t n, char* out)
     return count;
 }
 
-template <std::size_t N>
-struct Bytes {
+template <std::size_t N> struct Bytes {
     char text[N]{};
 };
 
-template <std::size_t N>
-consteval Bytes<N> ConvertTo(const char* s, std::size_t n)
+template <std::size_t N> consteval Bytes<N> ConvertTo(const char* s, std::size_t n)
 {
     Bytes<N> bytes;
     Convert(s, n, bytes.text);
     return bytes;
 }
 
-template <char... utf8>
-struct Converted {
+template <char... utf8> struct Converted {
     // The source ends in its NUL, which converts to itself.
     static constexpr char source[] = {utf8..., '\0'};
     static constexpr std::size_t size = Convert(source, sizeof(source), nullptr);
@@ -111,8 +108,7 @@ struct Converted {
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
 #endif
-template <typename Char, Char... utf8>
-consteval const auto& operator""_cp932()
+template <typename Char, Char... utf8> consteval const auto& operator""_cp932()
 {
     static_assert(sizeof(Char) == 1, "the _cp932 literal takes a plain \"...\" text");
     return cp932::literal::Converted<static_cast<char>(utf8)...>::bytes.text;

@@ -13,6 +13,6 @@ double CrtAtof(std::string_view s);
 // Double to int by truncation toward zero; NaN gives 0, values beyond int saturate.
 int TruncToInt(double v);
 
-std::string FormatInt(int v);                        // "%d"
-std::string FormatDate2(int a, int b, int c);        // "%02d/%02d/%02d"
-std::string FormatFixed1(double v);                  // "%.1f"
+std::string FormatInt(int v);                 // "%d"
+std::string FormatDate2(int a, int b, int c); // "%02d/%02d/%02d"
+std::string FormatFixed1(double v);           // "%.1f"

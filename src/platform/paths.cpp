@@ -29,12 +29,6 @@ bool EnsureDir(const std::filesystem::path& dir)
     return std::filesystem::is_directory(dir, ec);
 }
 
-std::filesystem::path FsPath(const std::string& cp932Path)
-{
-    return std::filesystem::path(cp932::ToUtf8(cp932Path));
-}
+std::filesystem::path FsPath(const std::string& cp932Path) { return std::filesystem::path(cp932::ToUtf8(cp932Path)); }
 
-std::optional<std::string> Cp932Path(const std::filesystem::path& path)
-{
-    return cp932::FromUtf8(path.string());
-}
+std::optional<std::string> Cp932Path(const std::filesystem::path& path) { return cp932::FromUtf8(path.string()); }

@@ -14,10 +14,8 @@ int AfxMessageBox(const std::string& cp932Text, UINT type)
         return m->MessageBox(cp932Text, type);
     switch (type & MB_TYPEMASK) {
     case MB_YESNO:
-    case MB_YESNOCANCEL:
-        return IDYES;
-    default:
-        return IDOK;
+    case MB_YESNOCANCEL: return IDYES;
+    default: return IDOK;
     }
 }
 

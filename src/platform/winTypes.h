@@ -91,4 +91,3 @@ struct LOGFONTA {
     bool operator==(const LOGFONTA& o) const { return std::memcmp(this, &o, sizeof(LOGFONTA)) == 0; }
 };
 static_assert(sizeof(LOGFONTA) == 60);
-

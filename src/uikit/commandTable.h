@@ -28,8 +28,8 @@ struct CCmdUI {
 
 struct CCommandInfo {
     UINT id = 0;
-    QString text;          // menu text with its &-mnemonic
-    QString tip;           // tooltip and status prompt; the menu text without mnemonic when empty
+    QString text; // menu text with its &-mnemonic
+    QString tip;  // tooltip and status prompt; the menu text without mnemonic when empty
     QKeySequence shortcut;
 };
 
@@ -57,8 +57,7 @@ public:
         SetHandler(id, std::type_index(typeid(T)), std::move(h));
     }
     // Member-function form: AddHandler(id, &CMainFrame::OnDataMode, &CMainFrame::OnUpdateDataMode).
-    template <class T>
-    void AddHandler(UINT id, void (T::*onCommand)(), void (T::*onUpdate)(CCmdUI*) = nullptr)
+    template <class T> void AddHandler(UINT id, void (T::*onCommand)(), void (T::*onUpdate)(CCmdUI*) = nullptr)
     {
         std::function<void(T&)> run;
         if (onCommand)
@@ -72,9 +71,8 @@ public:
 
     // A target that answers for its own set of commands: handles says whether it takes an id now.
     // It is offered every command at its place on the route, after the handlers registered by id.
-    template <class T>
-    void AddDispatcher(std::function<bool(T&, UINT)> handles, std::function<void(T&, UINT)> run,
-                       std::function<void(T&, UINT, CCmdUI&)> update = {})
+    template <class T> void AddDispatcher(std::function<bool(T&, UINT)> handles, std::function<void(T&, UINT)> run,
+                                          std::function<void(T&, UINT, CCmdUI&)> update = {})
     {
         Dispatcher d;
         d.handles = [f = std::move(handles)](QObject* o, UINT id) {

@@ -42,8 +42,8 @@ void CPicturePreview::Load(const QString& path)
     repaint();
 }
 
-CPictureFileDialog::CPictureFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName,
-                                       unsigned, const QString& filter, QWidget* parent)
+CPictureFileDialog::CPictureFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName, unsigned,
+                                       const QString& filter, QWidget* parent)
     : CPreviewFileDialog(UserFileKind::image, bOpenFileDialog, defExt, fileName, filter,
                          QString::fromUtf8("画像ファイルを開く"), parent)
 {

@@ -43,8 +43,8 @@ void CTemplatePreview::paintEvent(QPaintEvent*)
         p.drawRect(toQ(rc));
 }
 
-CTemplateFileDialog::CTemplateFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName,
-                                         unsigned, const QString& filter, QWidget* parent)
+CTemplateFileDialog::CTemplateFileDialog(bool bOpenFileDialog, const QString& defExt, const QString& fileName, unsigned,
+                                         const QString& filter, QWidget* parent)
     : CPreviewFileDialog(UserFileKind::sheetTemplate, bOpenFileDialog, defExt, fileName, filter,
                          QString::fromUtf8("テンプレートファイルを開く"), parent)
 {

@@ -72,7 +72,8 @@ QStringList TypeTexts(const QFileDialog& dlg)
         for (const QString& pattern : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (!pattern.startsWith(QLatin1String("*.")) || pattern.mid(2).contains(QLatin1Char('*')))
                 continue;
-            const QMimeType type = mime.mimeTypeForFile(QLatin1Char('a') + pattern.mid(1), QMimeDatabase::MatchExtension);
+            const QMimeType type =
+                mime.mimeTypeForFile(QLatin1Char('a') + pattern.mid(1), QMimeDatabase::MatchExtension);
             texts << (type.comment().isEmpty() ? type.name() : type.comment());
         }
     }
@@ -192,7 +193,8 @@ void FitFileDialog(QFileDialog& dlg)
     int columns = 0;
     for (int i = 0; i < header->count(); ++i) {
         if (i < 4)
-            header->resizeSection(i, std::max({header->sectionSize(i), header->sectionSizeHint(i), contents[i] + margin}));
+            header->resizeSection(i,
+                                  std::max({header->sectionSize(i), header->sectionSizeHint(i), contents[i] + margin}));
         if (!header->isSectionHidden(i))
             columns += header->sectionSize(i);
     }

@@ -106,11 +106,12 @@ TEST_F(FilesTest, CsvExportWritesTheListAsShown)
     auto path = File("list.csv");
     ui.files = {path};
     model.OnCsvExport();
-    EXPECT_EQ(Bytes(path), "登録番号,氏名,敬称,フリガナ,郵便番号,住所1,住所2,住所3,関係,電話番号1,電話番号2,携帯電話1,"_cp932
-                           "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,"_cp932
-                           "会社,会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,"_cp932
-                           "会社E-メール,会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,"_cp932
-                           "備考2,画像\r\n"_cp932);
+    EXPECT_EQ(Bytes(path),
+              "登録番号,氏名,敬称,フリガナ,郵便番号,住所1,住所2,住所3,関係,電話番号1,電話番号2,携帯電話1,"_cp932
+              "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,"_cp932
+              "会社,会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,"_cp932
+              "会社E-メール,会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,"_cp932
+              "備考2,画像\r\n"_cp932);
 
     CAddressData& g = Group(0);
     AddTestRecord(g, "A-1", "甲"_cp932, "1970/05/20");
@@ -130,15 +131,16 @@ TEST_F(FilesTest, CsvExportWritesTheListAsShown)
     };
     ui.files = {path};
     model.OnCsvExport();
-    EXPECT_EQ(Bytes(path), CsvHeaderLine() + "\r\n" +
-                               line({{0, "A-2"}, {1, "乙"_cp932}, {5, "\"東京都千代田区1,2\""_cp932}, {21, "7"},
-                                     {44, "say \"hi\""}}) +
-                               line({{0, "A-1"}, {1, "甲"_cp932}, {20, "1970/05/20"}, {21, "54"}, {45, "a\r\nb"},
-                                     {46, "\"/a,b.png\""}}));
+    EXPECT_EQ(
+        Bytes(path),
+        CsvHeaderLine() + "\r\n" +
+            line({{0, "A-2"}, {1, "乙"_cp932}, {5, "\"東京都千代田区1,2\""_cp932}, {21, "7"}, {44, "say \"hi\""}}) +
+            line({{0, "A-1"}, {1, "甲"_cp932}, {20, "1970/05/20"}, {21, "54"}, {45, "a\r\nb"}, {46, "\"/a,b.png\""}}));
     EXPECT_FALSE(doc.IsModified());
 
     ui.files = {File("no-such-dir/list.csv")};
     model.OnCsvExport();
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{std::string("エラーが発生しました。\n"_cp932) + std::strerror(ENOENT)});
+    EXPECT_EQ(fakes.messages.shown,
+              std::vector<std::string>{std::string("エラーが発生しました。\n"_cp932) + std::strerror(ENOENT)});
     EXPECT_EQ(fakes.messages.types[0], MB_OK | MB_ICONEXCLAMATION);
 }

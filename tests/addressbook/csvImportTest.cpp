@@ -14,8 +14,7 @@ using Fields = std::vector<std::string>;
 
 struct CsvImportTest : AddressBookTest, testing::Test {
     // An import of the given lines with definition def, rows selected, into group g.
-    CAddressData& Import(CCsvLines lines, const std::string& def, std::vector<int> rows, int g = 0,
-                         bool add = false)
+    CAddressData& Import(CCsvLines lines, const std::string& def, std::vector<int> rows, int g = 0, bool add = false)
     {
         CCsvImport imp(doc, std::move(lines));
         imp.OnInitDialog();
@@ -107,8 +106,8 @@ std::string Katakana(std::string_view utf8)
 // Katakana as half-width katakana, a voiced one as its base and a sound mark.
 std::string HalfWidth(std::string_view utf8)
 {
-    static const std::u32string kFull =
-        Decode(U8(u8"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン"));
+    static const std::u32string kFull = Decode(U8(u8"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニ"
+                                                  u8"ヌネノハヒフヘホマミムメモヤユヨラリルレロワン"));
     static const std::u32string kVoiced = Decode(U8(u8"ガギグゲゴザジズゼゾダヂヅデドバビブベボ"));
     static const std::u32string kSemiVoiced = Decode(U8(u8"パピプペポ"));
     constexpr char32_t kVu = 0x30F4, kU = 0x30A6, kVoicedMark = 0xFF9E, kSemiVoicedMark = 0xFF9F;
@@ -158,7 +157,11 @@ TEST(CsvRead, UnicodeFilesBecomeCp932AndOthersStayByteForByte)
         {"neither", "caf\xE9,\x80\r\n\xEF\xBB", {"caf\xE9,\x80", "\xEF\xBB"}, 0, 0},
         {"ASCII", "a,b\n", {"a,b"}, 0, 0},
         {"cp932 half-width katakana that is valid UTF-8", "ﾎｼ ﾐｶ,100-0001"_cp932, {"ﾎｼ ﾐｶ,100-0001"_cp932}, 0, 0},
-        {"UTF-8 with a name in Hangul", U8(u8"山田太郎,東京都\n김,金"), {"山田太郎,東京都"_cp932, kGeta + ",金"_cp932}, 1, 2},
+        {"UTF-8 with a name in Hangul",
+         U8(u8"山田太郎,東京都\n김,金"),
+         {"山田太郎,東京都"_cp932, kGeta + ",金"_cp932},
+         1,
+         2},
         {"UTF-8 without a character of three bytes", U8(u8"José,Müller"), {U8(u8"José,Müller")}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -171,7 +174,8 @@ TEST(CsvRead, UnicodeFilesBecomeCp932AndOthersStayByteForByte)
     }
 
     // One sequence that is no UTF-8 keeps Japanese text as it is.
-    for (std::string bad : {"\xC0\xB1", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81\x41", "\xF0\x90\x80\x41"}) {
+    for (std::string bad :
+         {"\xC0\xB1", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81\x41", "\xF0\x90\x80\x41"}) {
         const std::string bytes = U8(u8"山田,東京\n") + bad;
         EXPECT_EQ(Joined(ReadCsvLines(bytes)), bytes);
     }
@@ -191,6 +195,7 @@ TEST(CsvRead, JapaneseTextIsConvertedOnlyFromUtf8)
 {
     // Each text as a file in cp932 and in UTF-8: the first stays byte for byte, the second becomes it.
     // Half-width katakana in cp932 and some kanji after one of the last rows of cp932 are valid UTF-8.
+    // clang-format off
     const char8_t* texts[] = {
         u8"山田太郎",
         u8"やまだ たろう",
@@ -204,6 +209,7 @@ TEST(CsvRead, JapaneseTextIsConvertedOnlyFromUtf8)
         u8"髙橋,①,〜,㈱",
         u8"氏名,フリガナ,郵便番号,住所\n山田 太郎,ﾔﾏﾀﾞ ﾀﾛｳ,100-0001,東京都千代田区千代田\n星 美香,ﾎｼ ﾐｶ,100-0002,東京都",
     };
+    // clang-format on
     for (const char8_t* text : texts) {
         const std::string utf8 = U8(text);
         SCOPED_TRACE(utf8);
@@ -238,7 +244,8 @@ TEST(CsvRead, RealAddressesAndNamesAreConvertedOnlyFromUtf8)
             if (reading && static_cast<unsigned char>(line[0]) >= 0x80)
                 texts.insert(texts.end(), {*reading, Katakana(*reading), HalfWidth(Katakana(*reading))});
             for (size_t at = space + 2, end; (end = line.find('/', at)) != std::string::npos; at = end + 1)
-                if (auto candidate = utf8Of(line.substr(at, std::min(line.find(';', at), end) - at)); candidate && !candidate->empty())
+                if (auto candidate = utf8Of(line.substr(at, std::min(line.find(';', at), end) - at));
+                    candidate && !candidate->empty())
                     texts.push_back(*candidate);
         }
     }
@@ -326,9 +333,14 @@ TEST_F(CsvImportTest, AFirstLineOfTooManyFieldsGivesTheFirstColumnsAndSaysSo)
         Fields shown;
     } cases[] = {
         {numbered(kMaxCsvColumns), kMaxCsvColumns, "16384", {}},
-        {numbered(kMaxCsvColumns + 1), kMaxCsvColumns, "16384",
+        {numbered(kMaxCsvColumns + 1),
+         kMaxCsvColumns,
+         "16384",
          {"列の数が多すぎるため、最初の 16384 列だけを表示します。"_cp932}},
-        {std::string(999999, ','), kMaxCsvColumns, "", {"列の数が多すぎるため、最初の 16384 列だけを表示します。"_cp932}},
+        {std::string(999999, ','),
+         kMaxCsvColumns,
+         "",
+         {"列の数が多すぎるため、最初の 16384 列だけを表示します。"_cp932}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstLine.substr(0, 8));
@@ -361,10 +373,10 @@ TEST_F(CsvImportTest, CodeColumnsFromTheDefinition)
         const char* code;
         int column;
     } cases[] = {
-        {"3=P,", "P", 3},   {"3= P", "P", 3},  {"1= ,2= ,3=P,", "P", 3}, {"10=T,12=K,", "K", 12},
-        {"1=SN,2=FN,3=N", "N", 1},             // N is found inside SN first
-        {"P", "P", 0},      {"0=P", "P", 0},   {"x=P", "P", 0},         {"1=A", "B", 0},
-        {"1=R1,2=R2", "R2", 2},                {" 7=B", "B", 7},
+        {"3=P,", "P", 3},        {"3= P", "P", 3},          {"1= ,2= ,3=P,", "P", 3},
+        {"10=T,12=K,", "K", 12}, {"1=SN,2=FN,3=N", "N", 1}, // N is found inside SN first
+        {"P", "P", 0},           {"0=P", "P", 0},           {"x=P", "P", 0},
+        {"1=A", "B", 0},         {"1=R1,2=R2", "R2", 2},    {" 7=B", "B", 7},
     };
     for (const auto& c : cases) {
         imp.m_strColumnDef = c.def;
@@ -542,8 +554,10 @@ TEST_F(CsvImportTest, TheCommandTellsOfReplacedCharactersBeforeThePreview)
         EXPECT_EQ(imp.CellText(2, 0), kGeta);
     };
     model.OnCsvImport();
-    EXPECT_EQ(fakes.messages.shown,
-              Fields{"ファイルに使用できない文字が 2 個あったため、〓 に置き換えました。\n最初の文字は 3 行目にあります。"_cp932});
+    EXPECT_EQ(
+        fakes.messages.shown,
+        Fields{
+            "ファイルに使用できない文字が 2 個あったため、〓 に置き換えました。\n最初の文字は 3 行目にあります。"_cp932});
     EXPECT_EQ(fakes.messages.types, std::vector<UINT>{MB_OK | MB_ICONEXCLAMATION});
     EXPECT_EQ(shownBeforePreview, 1u);
 }

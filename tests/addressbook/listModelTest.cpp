@@ -69,7 +69,7 @@ TEST_F(ListTest, FillsStoreTheAgeFromTheBirthdayWithoutMarkingTheDocument)
 {
     Group(0).m_astrBirthday[0] = "1970/05/20";
     Group(0).m_astrBirthday[1] = "1970/05/21";
-    Group(0).m_astrBirthday[2] = "1970/5";   // unreadable: the stored age stays
+    Group(0).m_astrBirthday[2] = "1970/5"; // unreadable: the stored age stays
     Group(0).m_astrAge[2] = "33";
     ShowTab(kTabAll);
     EXPECT_EQ(Group(0).m_astrAge, (std::vector<std::string>{"54", "53", "33"}));
@@ -82,7 +82,11 @@ TEST_F(ListTest, FillsStoreTheAgeFromTheBirthdayWithoutMarkingTheDocument)
 TEST_F(ListTest, SortingByBytesOrByAgeAndOneDirectionForAllColumns)
 {
     Group(0).RemoveAll();
-    struct R { const char* number; const char* age; const char* name; };
+    struct R {
+        const char* number;
+        const char* age;
+        const char* name;
+    };
     for (R r : {R{"A-2", "10", "b"}, R{"A-10", "9", "a"}, R{"A-1", "100", "c"}}) {
         int i = AddTestRecord(Group(0), r.number, r.name);
         Group(0).m_astrAge[i] = r.age;
@@ -93,7 +97,7 @@ TEST_F(ListTest, SortingByBytesOrByAgeAndOneDirectionForAllColumns)
     model.OnRecordColumnClick(kAgeListColumn); // ascending, by number
     EXPECT_EQ(ListedNumbers(), (std::vector<std::string>{"A-10", "A-2", "A-1"}));
     EXPECT_EQ(model.SelectedRows(), std::vector<int>{2}); // the selection stays with its row
-    model.OnRecordColumnClick(0); // the next click on any column sorts descending, by bytes
+    model.OnRecordColumnClick(0);                         // the next click on any column sorts descending, by bytes
     EXPECT_EQ(ListedNumbers(), (std::vector<std::string>{"A-2", "A-10", "A-1"}));
     model.OnRecordColumnClick(1);
     EXPECT_EQ(ListedNumbers(), (std::vector<std::string>{"A-10", "A-2", "A-1"}));

@@ -19,7 +19,7 @@ TEST(PostalLookup, FirstCandidateAsCp932)
     EXPECT_TRUE(lookup.IsLoaded());
     EXPECT_EQ(lookup.Lookup("0028089"), "北海道石狩郡当別町ビトエ"_cp932);
     EXPECT_EQ(lookup.Lookup("1600023"), "東京都新宿区西新宿"_cp932); // the annotation is no part of it
-    EXPECT_EQ(lookup.Lookup("9999999"), std::nullopt);          // a character cp932 lacks: nothing
+    EXPECT_EQ(lookup.Lookup("9999999"), std::nullopt);               // a character cp932 lacks: nothing
     for (const char* code : {"123456", "0000000", "100-0001", ""})
         EXPECT_EQ(lookup.Lookup(code), std::nullopt) << code;
 

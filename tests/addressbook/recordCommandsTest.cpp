@@ -31,7 +31,7 @@ TEST_F(RecordCommandTest, AddNumbersTheRecordAndStoresTheDialogValues)
     EXPECT_TRUE(g.IsConsistent());
     EXPECT_EQ(g.m_astrRegNo[0], "A-1");
     EXPECT_EQ(g.m_astrName[0], "山田太郎"_cp932);
-    EXPECT_EQ(g.m_astrSex[0], "");             // an empty 性別 stays empty
+    EXPECT_EQ(g.m_astrSex[0], ""); // an empty 性別 stays empty
     EXPECT_EQ(g.m_astrBirthday[0], "1950/03/04");
     EXPECT_EQ(g.m_astrAge[0], "74");
     EXPECT_EQ(g.m_astrCompanyUrl[0], "http://example.jp");
@@ -98,8 +98,8 @@ TEST_F(RecordCommandTest, ChangeEditsTheOneSelectedRecord)
     model.OnRecordChange();
     model.SetSelectedRows({0, 1});
     model.OnRecordChange();
-    EXPECT_EQ(fakes.messages.shown,
-              (std::vector<std::string>{"住所録データを選択してください。"_cp932, "住所録データを一つだけ選択してください。"_cp932}));
+    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{"住所録データを選択してください。"_cp932,
+                                                              "住所録データを一つだけ選択してください。"_cp932}));
     EXPECT_EQ(ui.recordRuns, 0);
 
     ui.record = [](CAddressRecordForm& f) {
@@ -148,7 +148,8 @@ TEST_F(RecordCommandTest, DeleteRemovesTheRecordsAndTheirHistory)
     EXPECT_EQ(g.m_astrRegNo, (std::vector<std::string>{"A-2", "A-5"}));
     for (int k = 1; k <= 50; ++k) {
         if (CAddressData::IsRecordStringColumn(k)) {
-            EXPECT_EQ(g.StringColumn(k), (std::vector<std::string>{before.StringColumn(k)[1], before.StringColumn(k)[4]}))
+            EXPECT_EQ(g.StringColumn(k),
+                      (std::vector<std::string>{before.StringColumn(k)[1], before.StringColumn(k)[4]}))
                 << k;
         }
     }

@@ -22,10 +22,10 @@ TEST(AddressRules, AgeFromBirthday)
         {"1970/05/20", Day(2024, 5, 19), 53},
         {"1970/05/20", Day(2024, 5, 20), 54},
         {"1970/05/20", Day(2024, 6, 1), 54},
-        {"1950/12/31", Day(2024, 5, 20), 73},  // before 1970 like any other year
+        {"1950/12/31", Day(2024, 5, 20), 73}, // before 1970 like any other year
         {"1901/01/01", Day(2024, 1, 1), 123},
-        {"2025/01/01", Day(2024, 5, 20), -1},  // a future birthday gives a negative age
-        {"1970/5/20", Day(2024, 5, 20), 54},   // nine bytes: day is atoi("0")
+        {"2025/01/01", Day(2024, 5, 20), -1}, // a future birthday gives a negative age
+        {"1970/5/20", Day(2024, 5, 20), 54},  // nine bytes: day is atoi("0")
         {"1970/05/2", Day(2024, 5, 1), 53},
         {"1970/05", Day(2024, 5, 20), std::nullopt},
         {"", Day(2024, 5, 20), std::nullopt},
@@ -37,7 +37,7 @@ TEST(AddressRules, AgeFromBirthday)
 
 TEST(AddressRules, GroupOfRegistrationNumber)
 {
-    const char* numbers[] = {"A-1", "KA-1", "SA-1", "TA-1", "NA-1", "HA-1", "MA-1", "YA-1", "RA-1", "WA-1",
+    const char* numbers[] = {"A-1",   "KA-1",  "SA-1",  "TA-1",  "NA-1",  "HA-1",  "MA-1",  "YA-1",  "RA-1", "WA-1",
                              "ABC-1", "DEF-1", "GHI-1", "JKL-1", "MNO-1", "PQR-1", "STU-1", "VWX-1", "YZ-1"};
     for (int g = 0; g < 19; ++g) {
         EXPECT_EQ(GroupOfRegistrationNumber(numbers[g]), g) << numbers[g];
@@ -56,10 +56,10 @@ TEST(AddressRules, NextNumberIsOneAboveTheLargest)
         std::string next;
     } cases[] = {
         {11, {"DEF-1", "DEF-2", "DEF-9"}, "DEF-10"},
-        {11, {"DEF-9", "DEF-10", "DEF-2"}, "DEF-11"},   // by value, not by text
-        {0, {"A-3", "A-x", "A-"}, "A-4"},               // unreadable numbers count 0
-        {0, {"X-5", "A-7"}, "X-8"},                     // the prefix is the first record's
-        {0, {"A-2147483647"}, "A-2147483648"},          // never wraps into a duplicate
+        {11, {"DEF-9", "DEF-10", "DEF-2"}, "DEF-11"}, // by value, not by text
+        {0, {"A-3", "A-x", "A-"}, "A-4"},             // unreadable numbers count 0
+        {0, {"X-5", "A-7"}, "X-8"},                   // the prefix is the first record's
+        {0, {"A-2147483647"}, "A-2147483648"},        // never wraps into a duplicate
         {kSenderGroup, {"SENDER-2"}, "SENDER-3"},
     };
     for (const auto& c : cases) {
@@ -80,33 +80,21 @@ TEST(AddressRules, DetailTextByteForByte)
     const std::string s = "　"_cp932;
     const std::string expected =
         "【登録番号】"_cp932 + s + "c0" + s + "【氏名】"_cp932 + s + "c5" + s + "【敬称】"_cp932 + s + "c6" + s +
-        "【フリガナ】"_cp932 + s + "c7\r\n" +
-        "【郵便番号】"_cp932 + s + "c1\r\n" +
-        "【住所】"_cp932 + s + "c2\r\n" +
-        s + s + s + s + "c3\r\n" +
-        s + s + s + s + "c4\r\n" +
-        "【関係】"_cp932 + s + "c8" + s + "【電話番号1】"_cp932 + s + "c19" + s + "【電話番号2】"_cp932 + s + "c20\r\n" +
-        "【携帯電話1】"_cp932 + s + "c21" + s + "【携帯電話2】"_cp932 + s + "c22" + s + "【FAX】"_cp932 + s + "c23\r\n" +
-        "【E-メール1】"_cp932 + s + "c24" + s + "【E-メール2】"_cp932 + s + "c25\r\n" +
-        "【携帯メール1】"_cp932 + s + "c26" + s + "【携帯メール2】"_cp932 + s + "c27\r\n" +
-        "【URL】"_cp932 + s + "c28\r\n" +
-        "【性別】"_cp932 + s + "c30" + s + "【生年月日】"_cp932 + s + "c31" + s + "【年齢】"_cp932 + s + "c32\r\n" +
-        "【会社】"_cp932 + s + "c40\r\n" +
-        "【会社郵便番号】"_cp932 + s + "c29\r\n" +
-        "【会社住所】"_cp932 + s + "c41\r\n" +
-        s + s + s + s + "c42\r\n" +
-        s + s + s + s + "c43\r\n" +
-        "【部署】"_cp932 + s + "c44" + s + "【役職】"_cp932 + s + "c45\r\n" +
-        "【会社電話1】"_cp932 + s + "c46" + s + "【会社電話2】"_cp932 + s + "c47" + s + "【会社FAX】"_cp932 + s + "c48\r\n" +
-        "【会社E-メール】"_cp932 + s + "c49\r\n" +
-        "【会社URL】"_cp932 + s + "c50\r\n" +
-        "【連名1】"_cp932 + s + "c9" + s + "【敬称1】"_cp932 + s + "c10" + s + "【連名2】"_cp932 + s + "c11" + s +
-        "【敬称2】"_cp932 + s + "c12\r\n" +
-        "【連名3】"_cp932 + s + "c13" + s + "【敬称3】"_cp932 + s + "c14" + s + "【連名4】"_cp932 + s + "c15" + s +
-        "【敬称4】"_cp932 + s + "c16\r\n" +
-        "【連名5】"_cp932 + s + "c17" + s + "【敬称5】"_cp932 + s + "c18\r\n" +
-        "【備考1】"_cp932 + s + "c34" + s + "【備考2】"_cp932 + s + "c35\r\n" +
-        "【画像】"_cp932 + s + "c36";
+        "【フリガナ】"_cp932 + s + "c7\r\n" + "【郵便番号】"_cp932 + s + "c1\r\n" + "【住所】"_cp932 + s + "c2\r\n" +
+        s + s + s + s + "c3\r\n" + s + s + s + s + "c4\r\n" + "【関係】"_cp932 + s + "c8" + s + "【電話番号1】"_cp932 +
+        s + "c19" + s + "【電話番号2】"_cp932 + s + "c20\r\n" + "【携帯電話1】"_cp932 + s + "c21" + s +
+        "【携帯電話2】"_cp932 + s + "c22" + s + "【FAX】"_cp932 + s + "c23\r\n" + "【E-メール1】"_cp932 + s + "c24" +
+        s + "【E-メール2】"_cp932 + s + "c25\r\n" + "【携帯メール1】"_cp932 + s + "c26" + s + "【携帯メール2】"_cp932 +
+        s + "c27\r\n" + "【URL】"_cp932 + s + "c28\r\n" + "【性別】"_cp932 + s + "c30" + s + "【生年月日】"_cp932 + s +
+        "c31" + s + "【年齢】"_cp932 + s + "c32\r\n" + "【会社】"_cp932 + s + "c40\r\n" + "【会社郵便番号】"_cp932 + s +
+        "c29\r\n" + "【会社住所】"_cp932 + s + "c41\r\n" + s + s + s + s + "c42\r\n" + s + s + s + s + "c43\r\n" +
+        "【部署】"_cp932 + s + "c44" + s + "【役職】"_cp932 + s + "c45\r\n" + "【会社電話1】"_cp932 + s + "c46" + s +
+        "【会社電話2】"_cp932 + s + "c47" + s + "【会社FAX】"_cp932 + s + "c48\r\n" + "【会社E-メール】"_cp932 + s +
+        "c49\r\n" + "【会社URL】"_cp932 + s + "c50\r\n" + "【連名1】"_cp932 + s + "c9" + s + "【敬称1】"_cp932 + s +
+        "c10" + s + "【連名2】"_cp932 + s + "c11" + s + "【敬称2】"_cp932 + s + "c12\r\n" + "【連名3】"_cp932 + s +
+        "c13" + s + "【敬称3】"_cp932 + s + "c14" + s + "【連名4】"_cp932 + s + "c15" + s + "【敬称4】"_cp932 + s +
+        "c16\r\n" + "【連名5】"_cp932 + s + "c17" + s + "【敬称5】"_cp932 + s + "c18\r\n" + "【備考1】"_cp932 + s +
+        "c34" + s + "【備考2】"_cp932 + s + "c35\r\n" + "【画像】"_cp932 + s + "c36";
     EXPECT_EQ(DetailText(g, 0), expected);
 }
 
@@ -114,9 +102,9 @@ TEST(AddressRules, CsvHeaderAndListColumns)
 {
     EXPECT_EQ(CsvHeaderLine(),
               "登録番号,氏名,敬称,フリガナ,郵便番号,住所1,住所2,住所3,関係,電話番号1,電話番号2,携帯電話1,"_cp932
-                "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,会社,"_cp932
-                "会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,会社E-メール,"_cp932
-                "会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,備考2,画像"_cp932);
+              "携帯電話2,FAX,E-メール1,E-メール2,携帯電話メール1,携帯電話メール2,URL,性別,生年月日,年齢,会社,"_cp932
+              "会社郵便番号,会社住所1,会社住所2,会社住所3,部署,役職,会社電話1,会社電話2,会社FAX,会社E-メール,"_cp932
+              "会社URL,連名1,敬称1,連名2,敬称2,連名3,敬称3,連名4,敬称4,連名5,敬称5,備考1,備考2,画像"_cp932);
     // Every record column but the spare ones and the reservation flag is shown exactly once.
     std::vector<int> shown(51, 0);
     for (int c = 0; c < kListColumnCount; ++c)

@@ -55,7 +55,10 @@ TEST_F(ReservationTest, NoSelectionAndTheSenderTab)
     struct Case {
         int tab;
         bool message, modified;
-    } cases[] = {{0, true, true}, {kTabAll, true, false}, {kTabSearchHits, true, false}, {kTabReserved, true, false},
+    } cases[] = {{0, true, true},
+                 {kTabAll, true, false},
+                 {kTabSearchHits, true, false},
+                 {kTabReserved, true, false},
                  {kTabSender, false, true}};
     for (const auto& c : cases) {
         ShowTab(c.tab);
@@ -94,9 +97,10 @@ TEST_F(ReservationTest, MailAndWebOpenTheSelectedRecordsAddress)
     model.SetSelectedRows({0});
     model.OnSendMail2();
     model.OnOpenUrl();
-    EXPECT_EQ(fakes.messages.shown,
-              (std::vector<std::string>{"住所録データを選択してください。"_cp932, "住所録データを一つだけ選択してください。"_cp932,
-                                        "メールアドレスが設定されていません。"_cp932, "URLが設定されていません。"_cp932}));
+    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{"住所録データを選択してください。"_cp932,
+                                                              "住所録データを一つだけ選択してください。"_cp932,
+                                                              "メールアドレスが設定されていません。"_cp932,
+                                                              "URLが設定されていません。"_cp932}));
     EXPECT_TRUE(urls.opened.empty());
 
     model.OnSendMail1();

@@ -48,7 +48,7 @@ TEST_F(SearchTest, KeywordPiecesAreAlternativesSplitAtHalfWidthSpaces)
     EXPECT_EQ(Search(Keyword(1, "山田 田中"_cp932)), (Hits{0, 2, 1}));
     EXPECT_EQ(Search(Keyword(1, "山田 "_cp932)), (Hits{0, 1, 2, 3})); // the empty piece matches all
     EXPECT_EQ(Search(Keyword(1, "山田　"_cp932)), (Hits{2}));         // a full-width space is text
-    EXPECT_EQ(Search(Keyword(1, "A")), Hits{});                    // never inside a double-byte character
+    EXPECT_EQ(Search(Keyword(1, "A")), Hits{});                       // never inside a double-byte character
     EXPECT_EQ(Search(Keyword(4, "市中"_cp932)), (Hits{0}));           // the address lines are joined
     EXPECT_EQ(Search(Keyword(0, "A-")), (Hits{0, 1, 2, 3}));
 }
@@ -105,9 +105,9 @@ TEST_F(SearchTest, TheDialogRefusesEmptyConditions)
     c = Keyword(1, "x");
     c.m_anField[3] = -1;
     EXPECT_FALSE(c.Validate());
-    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{"キーワードを入力してください。"_cp932,
-                                                              "検索条件を指定してください。"_cp932,
-                                                              "検索条件を選択してください。"_cp932}));
+    EXPECT_EQ(fakes.messages.shown,
+              (std::vector<std::string>{"キーワードを入力してください。"_cp932, "検索条件を指定してください。"_cp932,
+                                        "検索条件を選択してください。"_cp932}));
     EXPECT_EQ(fakes.messages.types[0], MB_OK | MB_ICONEXCLAMATION);
     EXPECT_TRUE(Keyword(1, "x").Validate());
     c = base;

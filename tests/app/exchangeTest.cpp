@@ -127,7 +127,7 @@ protected:
     }
     CExchangeListener listener;
     std::vector<unsigned> received;
-    std::vector<bool> presentAtRun; // what the command heard of its sender
+    std::vector<bool> presentAtRun;           // what the command heard of its sender
     SendResult answer = SendResult::accepted; // what the command makes of the texts
     bool busy = false;
 };
@@ -234,7 +234,7 @@ TEST_F(ExchangeTest, OnlyTheUserCanReachTheSocket)
 {
     std::optional<std::filesystem::path> dir = ExchangeSocketDir(false);
     ASSERT_TRUE(dir);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::lstat(dir->c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(st.st_uid, ::geteuid());
@@ -269,8 +269,9 @@ TEST_F(ExchangeTest, TheSenderProgramWritesTheFileThenSendsTheCommand)
     answer = SendResult::templateMode;
     QProcess refused;
     EXPECT_EQ(RunSender(refused, {QStringLiteral("x")}), 1);
-    EXPECT_EQ(refused.readAllStandardError().toStdString(),
-              "penwick-send: the texts were not taken: PENWICK is in template mode; switch to data mode and send again\n");
+    EXPECT_EQ(
+        refused.readAllStandardError().toStdString(),
+        "penwick-send: the texts were not taken: PENWICK is in template mode; switch to data mode and send again\n");
     EXPECT_FALSE(std::filesystem::exists(file));
 
     // Text that cp932 cannot hold is refused before anything is written or sent.
@@ -335,10 +336,12 @@ TEST_F(ExchangeImportTest, TheStringsReplaceTheCurrentSheetsTexts)
         std::vector<std::string> strings;
         std::vector<std::string> sheet2; // the texts of sheet 2 afterwards
     };
+    // clang-format off
     const Case cases[] = {
         {{J("山田"), "B", "C"}, {J("山田"), "B", "C", ""}}, // one default region makes four again
         {{}, {"", "", "", ""}},                              // an empty array: four default regions
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strings.size());
         Prepare();
@@ -464,8 +467,9 @@ TEST_F(ExchangeImportTest, ASheetWithNoTextRegionTakesNoTexts)
 
     QProcess p;
     EXPECT_EQ(RunSender(p, {QStringLiteral("x")}), 1);
-    EXPECT_EQ(p.readAllStandardError().toStdString(),
-              "penwick-send: the texts were not taken: the current sheet in PENWICK has no text region to put them on\n");
+    EXPECT_EQ(
+        p.readAllStandardError().toStdString(),
+        "penwick-send: the texts were not taken: the current sheet in PENWICK has no text region to put them on\n");
     EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("データベースのデータを受信できません。")});
     EXPECT_EQ(Doc().GetTextRegionCount(), 0);
     EXPECT_FALSE(Doc().IsModified());

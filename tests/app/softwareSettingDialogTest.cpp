@@ -81,7 +81,8 @@ TEST_F(SettingsTest, LabelsOfEveryControlAndBox)
         std::vector<const char*> texts; // by value 0, 1, ...
     } radios[] = {
         {dlg.OverflowTemplateGroup(), {"そのまま", "文字列編集領域を縮小する", "文字列編集領域を拡張する"}},
-        {dlg.OverflowDataGroup(), {"そのまま", "文字列編集領域を縮小する", "文字列編集領域を拡張する", "文字列を2行にする"}},
+        {dlg.OverflowDataGroup(),
+         {"そのまま", "文字列編集領域を縮小する", "文字列編集領域を拡張する", "文字列を2行にする"}},
     };
     for (const RadioCase& c : radios) {
         ASSERT_EQ(c.group->buttons().size(), static_cast<qsizetype>(c.texts.size()));
@@ -99,7 +100,8 @@ TEST_F(SettingsTest, LabelsOfEveryControlAndBox)
                               "変更した文字列が文字列編集領域に収まらないときの動作",
                               "読み込んだまたは変更した文字列が文字列編集領域に収まらないときの動作"})
         EXPECT_TRUE(boxes.contains(QString::fromUtf8(title))) << title;
-    EXPECT_TRUE(labels.contains(QString::fromUtf8("デフォルトのシートテンプレートファイル："))) << labels.join("|").toStdString();
+    EXPECT_TRUE(labels.contains(QString::fromUtf8("デフォルトのシートテンプレートファイル：")))
+        << labels.join("|").toStdString();
     for (const char* text : {"OK", "キャンセル"})
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(text))) << text;
 }

@@ -44,11 +44,11 @@ TEST(Overlays, GridEveryFiveMillimetresWithCoarserLinesOverFiner)
     CanvasDisplay grid;
     grid.showGrid = true;
     QImage image = Render(d.doc, RenderLook::editTemplate, 1, grid);
-    EXPECT_TRUE(Near(At(image, 1000, -333), kCyan));     // every 50 mm
-    EXPECT_TRUE(Near(At(image, 900, -333), kPaleCyan));  // every 10 mm
+    EXPECT_TRUE(Near(At(image, 1000, -333), kCyan));    // every 50 mm
+    EXPECT_TRUE(Near(At(image, 900, -333), kPaleCyan)); // every 10 mm
     EXPECT_TRUE(Near(At(image, 333, -500), kCyan));
     EXPECT_TRUE(Near(At(image, 333, -200), kPaleCyan));
-    EXPECT_TRUE(Near(At(image, 925, -333), Qt::white));  // between lines
+    EXPECT_TRUE(Near(At(image, 925, -333), Qt::white)); // between lines
     int dotted = 0;
     for (int y = -10; y > -400; --y)
         dotted += Near(At(image, 950, y), kPaleCyan);
@@ -127,7 +127,7 @@ TEST(Overlays, SelectedLinesWithStartAndEndLettersInTheTemplate)
     EXPECT_FALSE(letterAt(image, 5));
     EXPECT_TRUE(Near(At(image, 100, -20 - 45 * 2), QColor(255, 255, 0))); // the selected line in yellow
     EXPECT_TRUE(AnyOnRow(image, 15, 25, -20 - 45 * 2 + 10, kBlue));       // circle round the start
-    EXPECT_TRUE(AnyOnRow(image, 375, 385, -20 - 45 * 2 + 10, kRed));     // and round the end
+    EXPECT_TRUE(AnyOnRow(image, 375, 385, -20 - 45 * 2 + 10, kRed));      // and round the end
     d.doc.m_anSelLine = {7, 1};
     QImage two = Render(d.doc, RenderLook::editTemplate);
     EXPECT_FALSE(letterAt(two, 7));

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <cstdio>
 #include <filesystem>
-#include <vector>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "canvas/pageRenderer.h"
 #include "document/penwickDoc.h"
@@ -80,7 +80,10 @@ public:
         doc.m_template.m_astrRegionAttr.back() = cp932Text;
         return doc.m_template.GetRegionCount() - 1;
     }
-    int TemplateLine(POINT a, POINT b, int width = 1, COLORREF c = 0) { return PushLine(doc.m_template, a, b, width, c); }
+    int TemplateLine(POINT a, POINT b, int width = 1, COLORREF c = 0)
+    {
+        return PushLine(doc.m_template, a, b, width, c);
+    }
 
     int DataSheet(const RECT& rc) { return PushSheet(doc, rc); }
     int DataRegion(const RECT& rc, const std::string& cp932Text = {})
@@ -203,16 +206,15 @@ public:
     TempImage(const QImage& image, const char* format = "PNG", const std::string& name = "image")
     {
         static int counter = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("penwick-canvas-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + name + "." +
-                  format);
+        m_path = std::filesystem::temp_directory_path() / ("penwick-canvas-" + std::to_string(::getpid()) + "-" +
+                                                           std::to_string(++counter) + "-" + name + "." + format);
         image.save(QString::fromStdString(m_path.string()), format);
     }
     TempImage(const QByteArray& bytes, const std::string& extension)
     {
         static int counter = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("penwick-canvas-" + std::to_string(::getpid()) + "-raw" + std::to_string(++counter) + "." + extension);
+        m_path = std::filesystem::temp_directory_path() / ("penwick-canvas-" + std::to_string(::getpid()) + "-raw" +
+                                                           std::to_string(++counter) + "." + extension);
         if (std::FILE* f = std::fopen(m_path.c_str(), "wb")) {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
             std::fclose(f);

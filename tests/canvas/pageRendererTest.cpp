@@ -78,8 +78,8 @@ TEST(PageRenderer, EllipticSheetPaintsOnlyInsideTheEllipseAndThePaper)
     d.doc.m_template.m_abSheetEllipse[s] = TRUE;
     QImage image = Render(d.doc, RenderLook::previewTemplate);
     EXPECT_TRUE(Near(At(image, 350, -150), kRed));
-    EXPECT_TRUE(Near(At(image, 205, -55), kWhiteQ));  // corner of the rectangle, outside the ellipse
-    EXPECT_TRUE(Near(At(image, 410, -150), kGrey));   // inside the ellipse but off the paper
+    EXPECT_TRUE(Near(At(image, 205, -55), kWhiteQ)); // corner of the rectangle, outside the ellipse
+    EXPECT_TRUE(Near(At(image, 410, -150), kGrey));  // inside the ellipse but off the paper
     EXPECT_TRUE(Near(At(image, 399, -150), kRed));
 }
 
@@ -100,8 +100,8 @@ TEST(PageRenderer, EllipticRegionKeepsColourImageAndBorderInsideItsEllipse)
     t.m_aclrRegionBorder[r] = RGB(0, 0, 255);
     QImage image = Render(d.doc, RenderLook::previewTemplate);
     EXPECT_TRUE(Near(At(image, 200, -150), QColor(128, 128, 0), 2)); // half green over red
-    EXPECT_TRUE(Near(At(image, 105, -55), kWhiteQ));                  // the rectangle's corner stays paper
-    EXPECT_TRUE(Near(At(image, 100, -150), kBlue));                   // the ellipse's outline
+    EXPECT_TRUE(Near(At(image, 105, -55), kWhiteQ));                 // the rectangle's corner stays paper
+    EXPECT_TRUE(Near(At(image, 100, -150), kBlue));                  // the ellipse's outline
     EXPECT_TRUE(Near(At(image, 200, -50), kBlue));
     // The edit look writes a placeholder in place of the image.
     QImage edit = Render(d.doc, RenderLook::editTemplate);
@@ -327,7 +327,7 @@ TEST(PageRenderer, PrinterLookDrawsTheDataPageWithoutPaperOrMarks)
     d.doc.m_apSelRect = {0};
     QImage image = Render(d.doc, RenderLook::printer);
     EXPECT_TRUE(Near(At(image, 150, -150), kBlue));
-    EXPECT_TRUE(Near(At(image, 50, -50), kGrey)); // no paper fill
+    EXPECT_TRUE(Near(At(image, 50, -50), kGrey));   // no paper fill
     EXPECT_TRUE(Near(At(image, 100, -150), kBlue)); // no current-sheet or selection mark
     // A calibration request replaces the page, inside the paper clip.
     QImage calibrated = Blank(420, 320);

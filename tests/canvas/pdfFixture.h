@@ -13,8 +13,8 @@
 #include <QStringList>
 #include <filesystem>
 #include <memory>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "pageFixture.h"
 
@@ -53,8 +53,8 @@ public:
     {
         QString prefix = QString::fromStdString(m_path.string());
         const QString aa = QString::fromLatin1(smooth ? "yes" : "no");
-        Run("pdftoppm", {"-r", "254", "-aa", aa, "-aaVector", aa, "-png", "-singlefile", "-f", QString::number(n),
-                         "-l", QString::number(n), File(), prefix});
+        Run("pdftoppm", {"-r", "254", "-aa", aa, "-aaVector", aa, "-png", "-singlefile", "-f", QString::number(n), "-l",
+                         QString::number(n), File(), prefix});
         return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
     }
 

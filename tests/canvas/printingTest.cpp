@@ -128,7 +128,8 @@ TEST(Printing, DocumentPaperBecomesAStandardOrCustomPageSize)
         std::optional<PrintPaper> paper = PaperForDocument(c.paper);
         ASSERT_TRUE(paper);
         EXPECT_EQ(paper->size.id(), c.id);
-        QSizeF page = QPageLayout(paper->size, paper->orientation, QMarginsF()).fullRect(QPageLayout::Millimeter).size();
+        QSizeF page =
+            QPageLayout(paper->size, paper->orientation, QMarginsF()).fullRect(QPageLayout::Millimeter).size();
         EXPECT_NEAR(page.width(), c.w, 0.01);
         EXPECT_NEAR(page.height(), c.h, 0.01);
     }
@@ -258,9 +259,9 @@ TEST(Printing, TestPrintPutsTheCalibrationPageInPlaceOfTheFirstPage)
     ASSERT_EQ(pages.size(), 3);
     QString calibration = pages[0];
     calibration.remove(QChar(' ')).remove(QChar('\n'));
-    for (const char* label : {"X座標=10mm,Y座標=10mm", "X座標=50mm,Y座標=10mm", "X座標=10mm,Y座標=50mm",
-                              "X座標=50mm,Y座標=50mm",
-                              "線が交差している点がそこに書かれている座標と一致するように印刷設定を調節してください。"})
+    for (const char* label :
+         {"X座標=10mm,Y座標=10mm", "X座標=50mm,Y座標=10mm", "X座標=10mm,Y座標=50mm", "X座標=50mm,Y座標=50mm",
+          "線が交差している点がそこに書かれている座標と一致するように印刷設定を調節してください。"})
         EXPECT_TRUE(calibration.contains(QString::fromUtf8(label))) << label << " in " << pages[0].toStdString();
     EXPECT_FALSE(pages[0].contains("P1S"));
     EXPECT_TRUE(pages[1].contains("P2S1"));

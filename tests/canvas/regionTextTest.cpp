@@ -22,21 +22,15 @@ protected:
     {
         switch (m) {
         case PdmWidth:
-        case PdmHeight:
-            return 1000;
+        case PdmHeight: return 1000;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 254;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(m);
+        case PdmPhysicalDpiY: return 254;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default: return QPaintDevice::metric(m);
         }
     }
 
@@ -80,7 +74,8 @@ TEST(RegionText, AlignmentOffsetsAlongTheWritingDirection)
         const char* text;
         int align;
         int left;
-    } cases[] = {{"ABCDEF", 1, 100}, {"ABCDEF", 2, 200}, {"ABCDEFGHIJKLMN", 1, -100}, {"ABCDEF", 0, 0}, {"ABCDEF", 7, 0}};
+    } cases[] = {
+        {"ABCDEF", 1, 100}, {"ABCDEF", 2, 200}, {"ABCDEFGHIJKLMN", 1, -100}, {"ABCDEF", 0, 0}, {"ABCDEF", 7, 0}};
     for (const Case& c : cases) {
         LOGFONTA font = Font("ＭＳ ゴシック", 100);
         RegionTextPlan plan = PlanRegionText(Engine(), {0, 0, 500, -100}, font, 0, c.text, c.align, false);
@@ -100,11 +95,11 @@ TEST(RegionText, CentreAndEndAnchorsInEveryOrientation)
         int align;
         POINT anchor;
     } cases[] = {
-        {900, "A", 1, {500, -199}},   {900, "A", 2, {500, -299}},   {900, "ABC", 1, {500, 1}},
-        {900, "ABC", 2, {500, 103}},  {1800, "A", 1, {401, -500}},  {1800, "A", 2, {301, -500}},
+        {900, "A", 1, {500, -199}},    {900, "A", 2, {500, -299}},    {900, "ABC", 1, {500, 1}},
+        {900, "ABC", 2, {500, 103}},   {1800, "A", 1, {401, -500}},   {1800, "A", 2, {301, -500}},
         {1800, "ABC", 1, {601, -500}}, {1800, "ABC", 2, {703, -500}}, {2700, "A", 1, {100, -401}},
-        {2700, "A", 2, {100, -301}},  {2700, "ABC", 1, {100, -601}}, {2700, "ABC", 2, {100, -703}},
-        {0, "A", 1, {199, -100}},     {0, "ABC", 1, {-1, -100}},
+        {2700, "A", 2, {100, -301}},   {2700, "ABC", 1, {100, -601}}, {2700, "ABC", 2, {100, -703}},
+        {0, "A", 1, {199, -100}},      {0, "ABC", 1, {-1, -100}},
     };
     for (const Case& c : cases) {
         LOGFONTA font = Font("ＭＳ ゴシック", 10, c.orientation);
@@ -143,8 +138,7 @@ TEST(RegionText, AnchorsOfEachOrientationWithAFold)
     const RECT rc{100, -100, 300, -500};
     for (const Case& c : cases) {
         LOGFONTA font = Font("ＭＳ ゴシック", 10, c.orientation);
-        RegionTextPlan plan =
-            PlanRegionText(Engine(), rc, font, 0, J("あいうえおかきくけこさしすせそ"), c.align, true);
+        RegionTextPlan plan = PlanRegionText(Engine(), rc, font, 0, J("あいうえおかきくけこさしすせそ"), c.align, true);
         ASSERT_TRUE(plan.folded) << c.orientation;
         EXPECT_EQ(plan.anchor1, c.first) << c.orientation << " " << c.align;
         EXPECT_EQ(plan.anchor2, c.second) << c.orientation << " " << c.align;
@@ -156,7 +150,8 @@ TEST(RegionText, FoldSplitsAtTheFirstBoundaryPastHalfAndHalvesTheFont)
     struct Case {
         const char* text;
         const char* line1;
-    } cases[] = {{"", ""}, {"A", ""}, {"AB", "A"}, {"あいうえお", "あいう"}, {"Aあ", "A"}, {"あA", "あ"}, {"ABCあ", "AB"}};
+    } cases[] = {{"", ""},     {"A", ""},     {"AB", "A"},    {"あいうえお", "あいう"},
+                 {"Aあ", "A"}, {"あA", "あ"}, {"ABCあ", "AB"}};
     for (const Case& c : cases)
         EXPECT_EQ(FoldText(J(c.text)).first, J(c.line1)) << c.text;
 
@@ -206,8 +201,10 @@ TEST(RegionText, LongTextDrawsThePartTheDeviceShows)
     struct Case {
         LONG orientation;
         RECT rc;
-    } cases[] = {{0, {20, -20, 380, -100}},   {900, {300, -20, 380, -280}},
-                 {1800, {20, -200, 380, -280}}, {2700, {20, -20, 100, -280}}};
+    } cases[] = {{0, {20, -20, 380, -100}},
+                 {900, {300, -20, 380, -280}},
+                 {1800, {20, -200, 380, -280}},
+                 {2700, {20, -20, 100, -280}}};
     // Page (0, 0) at pixel origin of a device of the given size.
     auto draw = [](const Case& c, int align, const std::string& text, QPoint origin, QSize size) {
         QImage image = Blank(size.width(), size.height(), Qt::white);

@@ -131,10 +131,10 @@ TEST(TextEngine, AtFaceWritesDoubleByteUprightAndSingleByteTurned)
         const char* text;
         bool wide; // ink wider than tall on the page
     } cases[] = {
-        {"ＭＳ ゴシック", "一", false},   // turned with the line: the stroke stands
-        {"@ＭＳ ゴシック", "一", true},   // upright: the stroke lies as it is read
-        {"@ＭＳ ゴシック", "ー", false},  // upright with the vertical form of the long vowel mark
-        {"@ＭＳ ゴシック", "-", false},   // single-byte: turned with the line
+        {"ＭＳ ゴシック", "一", false},  // turned with the line: the stroke stands
+        {"@ＭＳ ゴシック", "一", true},  // upright: the stroke lies as it is read
+        {"@ＭＳ ゴシック", "ー", false}, // upright with the vertical form of the long vowel mark
+        {"@ＭＳ ゴシック", "-", false},  // single-byte: turned with the line
     };
     for (const Case& c : cases) {
         PageBox ink = InkPage(DrawAt(Font(c.face, 100, 900), J(c.text)));
@@ -167,7 +167,7 @@ TEST(TextEngine, BoldUnderlineAndStrikeOutAddInk)
     LOGFONTA under = plain;
     under.lfUnderline = 1;
     PageBox ink = InkPage(DrawAt(under, "ll"));
-    EXPECT_LE(ink.left, 2);   // the rule runs the whole extent, not only under the strokes
+    EXPECT_LE(ink.left, 2); // the rule runs the whole extent, not only under the strokes
     EXPECT_GE(ink.right, 98);
     LOGFONTA strike = plain;
     strike.lfStrikeOut = 1;
@@ -181,7 +181,7 @@ TEST(TextEngine, OutlineOffsetSequences)
     EXPECT_EQ(OutlineOffsets(10, false), (V{-10, 0, 10}));
     EXPECT_EQ(OutlineOffsets(15, false), (V{-15, -5, -3, -1, 1, 11, 13, 15}));
     EXPECT_EQ(OutlineOffsets(20, false), (V{-20, -10, -8, -6, -4, -2, 0, 10, 20}));
-    EXPECT_EQ(OutlineOffsets(3, false).size(), 7u);   // 7 × 7 = 49 copies
-    EXPECT_EQ(OutlineOffsets(15, true).size(), 31u);  // every offset on paper
+    EXPECT_EQ(OutlineOffsets(3, false).size(), 7u);  // 7 × 7 = 49 copies
+    EXPECT_EQ(OutlineOffsets(15, true).size(), 31u); // every offset on paper
     EXPECT_TRUE(OutlineOffsets(0, true).empty());
 }

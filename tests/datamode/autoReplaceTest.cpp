@@ -3,8 +3,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 #include "dataDoc.h"
 #include "datamode/autoReplace.h"
@@ -53,10 +53,12 @@ struct AutoReplace : DataDoc {
 
 TEST(IsNumericText, DigitsAndOneFullStop)
 {
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         {"12", true},   {"12.5", true}, {".", true},   {"0", true},     {"1.2.3", false}, {"-5", false},
         {" 5", false},  {"５"_cp932, false},  {"", false},   {"1e3", false},  {"1,5", false},   {"12a", false},
     };
+    // clang-format on
     for (const auto& [text, numeric] : cases)
         EXPECT_EQ(IsNumericText(text), numeric) << text;
 }
@@ -71,11 +73,18 @@ TEST_F(AutoReplace, SearchReplaceBoundsAndNotFound)
         bool hit;
     } cases[] = {
         {"pieces work on the text the earlier ones left", {.search = "A;B", .replace = "C"}, "AB", "CC", true},
-        {"trailing separator matches every text", {.search = "東京;"_cp932, .replace = "X"}, "大阪"_cp932, "大阪"_cp932,
+        {"trailing separator matches every text",
+         {.search = "東京;"_cp932, .replace = "X"},
+         "大阪"_cp932,
+         "大阪"_cp932,
          true},
         {"the empty text too", {.search = "東京;"_cp932}, "", "", true},
         {"keep marker: text stays, colours apply", {.search = "B"}, "ABC", "ABC", true},
-        {"numeric hit inside the bounds", {.search = "X", .min = "10", .max = "20", .notFound = "NF"}, "12.5", "12.5", true},
+        {"numeric hit inside the bounds",
+         {.search = "X", .min = "10", .max = "20", .notFound = "NF"},
+         "12.5",
+         "12.5",
+         true},
         {"outside the bounds", {.search = "X", .min = "10", .max = "20", .notFound = "NF"}, "25", "NF", false},
         {"lower bound only", {.search = "X", .min = "10"}, "99", "99", true},
         {"upper bound only", {.search = "X", .max = "10", .notFound = "NF"}, "11", "NF", false},
@@ -93,11 +102,21 @@ TEST_F(AutoReplace, SearchReplaceBoundsAndNotFound)
         {"the empty text gets no NotFound", {.search = "y", .notFound = "NF"}, "", "", false},
         {"result holding the piece ends", {.search = "a", .replace = "aa"}, "aaa", "aaaaaa", true},
         {"empty piece replaces nothing", {.search = ";;", .replace = "X"}, "abc", "abc", true},
-        {"by character: ソ holds no backslash"_cp932, {.search = "\\", .replace = "/", .notFound = "NF"}, "ソ"_cp932,
-         "NF", false},
-        {"by character: モP holds no １"_cp932, {.search = "１"_cp932, .replace = "1", .notFound = "NF"}, "モP"_cp932,
-         "NF", false},
-        {"double-byte pieces", {.search = "東京都"_cp932, .replace = "大阪府"_cp932}, "東京都港区"_cp932, "大阪府港区"_cp932, true},
+        {"by character: ソ holds no backslash"_cp932,
+         {.search = "\\", .replace = "/", .notFound = "NF"},
+         "ソ"_cp932,
+         "NF",
+         false},
+        {"by character: モP holds no １"_cp932,
+         {.search = "１"_cp932, .replace = "1", .notFound = "NF"},
+         "モP"_cp932,
+         "NF",
+         false},
+        {"double-byte pieces",
+         {.search = "東京都"_cp932, .replace = "大阪府"_cp932},
+         "東京都港区"_cp932,
+         "大阪府港区"_cp932,
+         true},
     };
     for (const Case& c : cases) {
         doc.m_autoReplace.RemoveAll();

@@ -34,7 +34,8 @@ struct DataDoc : testing::Test {
             t.m_astrSheetImage.emplace_back("sheet.png");
             t.m_anSheetSpare1.push_back(7), t.m_anSheetBleedX.push_back(0), t.m_anSheetBleedY.push_back(0);
             t.m_abSheetImageAspect.push_back(0), t.m_anSheetImageAngle.push_back(0), t.m_abSheetEllipse.push_back(0);
-            t.m_anSheetImageTransparency.push_back(0), t.m_astrSheetSpare.emplace_back(), t.m_anSheetSpare2.push_back(0);
+            t.m_anSheetImageTransparency.push_back(0), t.m_astrSheetSpare.emplace_back(),
+                t.m_anSheetSpare2.push_back(0);
         }
         LOGFONTA lf = doc.DefaultRegionFont();
         lf.SetFaceName(face);

@@ -79,11 +79,13 @@ TEST_F(ExchangeImport, ReplacesTheCurrentSheetAndRealignsIt)
 
         EXPECT_EQ(ImportExchangeFile(doc, file), ExchangeImportResult::imported);
 
-        EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"現在のシートの文字列は消去されますがよろしいですか？"_cp932});
+        EXPECT_EQ(fakes.messages.shown,
+                  std::vector<std::string>{"現在のシートの文字列は消去されますがよろしいですか？"_cp932});
         EXPECT_EQ(fakes.messages.types[0], MB_OKCANCEL | MB_ICONQUESTION);
         ASSERT_EQ(doc.GetTextRegionCount(), 12);
         EXPECT_TRUE(doc.IsConsistent());
-        EXPECT_EQ(std::vector<std::string>(doc.m_astrRegionText.begin() + 4, doc.m_astrRegionText.begin() + 8), c.sheet2);
+        EXPECT_EQ(std::vector<std::string>(doc.m_astrRegionText.begin() + 4, doc.m_astrRegionText.begin() + 8),
+                  c.sheet2);
         EXPECT_EQ(TextsOfSheet(1), (std::vector<std::string>{"1-0", "1-1", "1-2", "1-3"}));
         EXPECT_EQ(TextsOfSheet(3), (std::vector<std::string>{"3-0", "3-1", "3-2", "3-3"}));
         EXPECT_EQ(doc.m_anRegionLayer[7], 1); // default region attributes
@@ -184,15 +186,22 @@ TEST_F(ExchangeImport, RefusalsChangeNothing)
         const char* lastMessage;
         bool senderStays = true; // the sender, asked once the question is answered
     } cases[] = {
-        {"no file", 1, std::nullopt, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
-        {"truncated", 1, truncated, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
-        {"count beyond the file", 1, hugeCount, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
-        {"empty file", 1, std::vector<uint8_t>{}, IDOK, ExchangeImportResult::unreadable, "データベースのデータを受信できません。"_cp932},
-        {"cancelled", 1, good, IDCANCEL, ExchangeImportResult::cancelled, "現在のシートの文字列は消去されますがよろしいですか？"_cp932},
+        {"no file", 1, std::nullopt, IDOK, ExchangeImportResult::unreadable,
+         "データベースのデータを受信できません。"_cp932},
+        {"truncated", 1, truncated, IDOK, ExchangeImportResult::unreadable,
+         "データベースのデータを受信できません。"_cp932},
+        {"count beyond the file", 1, hugeCount, IDOK, ExchangeImportResult::unreadable,
+         "データベースのデータを受信できません。"_cp932},
+        {"empty file", 1, std::vector<uint8_t>{}, IDOK, ExchangeImportResult::unreadable,
+         "データベースのデータを受信できません。"_cp932},
+        {"cancelled", 1, good, IDCANCEL, ExchangeImportResult::cancelled,
+         "現在のシートの文字列は消去されますがよろしいですか？"_cp932},
         {"sheet 0", 0, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"_cp932},
-        {"sheet past the last", 4, good, IDOK, ExchangeImportResult::noDataSheet, "データベースのデータを受信できません。"_cp932},
+        {"sheet past the last", 4, good, IDOK, ExchangeImportResult::noDataSheet,
+         "データベースのデータを受信できません。"_cp932},
         // Its file may be another sender's by now.
-        {"sender gone at the question", 1, good, IDOK, ExchangeImportResult::senderGone, "現在のシートの文字列は消去されますがよろしいですか？"_cp932, false},
+        {"sender gone at the question", 1, good, IDOK, ExchangeImportResult::senderGone,
+         "現在のシートの文字列は消去されますがよろしいですか？"_cp932, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

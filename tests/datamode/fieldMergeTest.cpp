@@ -18,6 +18,7 @@ struct KeyCase {
 };
 
 // Every column k holds "r<k>" in the record and "s<k>" in the sender, postal codes excepted.
+// clang-format off
 const KeyCase kKeys[] = {
     {"登録番号"_cp932, "r0", "s0"}, {"氏名"_cp932, "r5", "s5"}, {"敬称"_cp932, "r6", "s6"}, {"フリガナ"_cp932, "r7", "s7"},
     {"郵便番号"_cp932, "123-4567", "890-1234"}, {"郵1"_cp932, "1", "8"}, {"郵2"_cp932, "2", "9"}, {"郵3"_cp932, "3", "0"},
@@ -37,6 +38,7 @@ const KeyCase kKeys[] = {
     {"敬称3"_cp932, "r14", "s14"}, {"連名4"_cp932, "r15", "s15"}, {"敬称4"_cp932, "r16", "s16"}, {"連名5"_cp932, "r17", "s17"},
     {"敬称5"_cp932, "r18", "s18"}, {"備考1"_cp932, "r34", "s34"}, {"備考2"_cp932, "r35", "s35"}, {"画像"_cp932, "", ""},
 };
+// clang-format on
 
 // Fills every record column of group g's record n with prefix + column number.
 void FillDistinct(CAddressData& g, int n, const std::string& prefix, const std::string& postal,
@@ -56,9 +58,11 @@ using FieldMerge = DataDoc;
 
 TEST_F(FieldMerge, EveryRecipientAndSenderKeyReadsItsColumn)
 {
+    // clang-format off
     const std::vector<std::string> nearMisses = {"氏名 (R)"_cp932, "氏名(r)"_cp932, "氏名（R）"_cp932, " 氏名(R)"_cp932,
                                                  "氏名(R)(R)"_cp932,
                                                  "氏名"_cp932, "年(A) "_cp932, "(R)", ""};
+    // clang-format on
     std::vector<std::string> attrs;
     for (const KeyCase& k : kKeys)
         attrs.push_back(std::string(k.name) + "(R)");
@@ -89,7 +93,8 @@ TEST_F(FieldMerge, EveryRecipientAndSenderKeyReadsItsColumn)
 
 TEST_F(FieldMerge, PostalBoxesNeedTheEightByteForm)
 {
-    SetTemplate(1, {"郵便番号(R)"_cp932, "郵1(R)"_cp932, "郵4(R)"_cp932, "郵7(R)"_cp932, "会社郵便番号(R)"_cp932, "会社郵3(R)"_cp932});
+    SetTemplate(1, {"郵便番号(R)"_cp932, "郵1(R)"_cp932, "郵4(R)"_cp932, "郵7(R)"_cp932, "会社郵便番号(R)"_cp932,
+                    "会社郵3(R)"_cp932});
     struct Case {
         std::string code;
         std::vector<std::string> expected;
@@ -141,9 +146,8 @@ TEST_F(FieldMerge, AutomaticKeysUseOneDateAndCountOnAcrossPages)
         for (int r = 0; r < 3; ++r)
             EXPECT_EQ(Text(p, r), "") << "position " << p << " has no entry";
 
-    SetTemplate(1,
-                {"日付1(A)"_cp932, "日付2(A)"_cp932, "年(A)"_cp932, "月(A)"_cp932, "日(A)"_cp932, "画像(A)"_cp932,
-                 "画像ファイル名(A)"_cp932});
+    SetTemplate(1, {"日付1(A)"_cp932, "日付2(A)"_cp932, "年(A)"_cp932, "月(A)"_cp932, "日(A)"_cp932, "画像(A)"_cp932,
+                    "画像ファイル名(A)"_cp932});
     fakes.clock.now = {2026, 12, 18, 0, 0, 0, 5};
     BuildDataPages(doc);
     const std::vector<std::string> expected = {"2026/12/18", "2026年12月18日"_cp932, "2026", "12", "18", "", ""};
@@ -153,9 +157,11 @@ TEST_F(FieldMerge, AutomaticKeysUseOneDateAndCountOnAcrossPages)
 
 TEST_F(FieldMerge, NumberKeysTakeOffsetsOnlyWithoutRecipients)
 {
+    // clang-format off
     const std::vector<std::string> attrs = {"ページNo.(A)+1"_cp932, "シートNo.(A)-1"_cp932, "+3シートNo.(A)"_cp932,
                                             "シートNo.(A)+"_cp932,
                                             "シートNo.(A)-2+5"_cp932, "シートNo.(A)ページNo.(A)"_cp932, "xシートNo.(A)"_cp932};
+    // clang-format on
     SetTemplate(4, attrs);
     FillWithoutRecipients(doc);
     // Label position 2: sheet number 3, page 1.
@@ -252,7 +258,7 @@ TEST_F(FieldMerge, KanjiDigitsInVerticalFontsOnly)
         {"@ＭＳ 明朝"_cp932, 1, "一二三-四五六七"_cp932},
         {"ＭＳ 明朝"_cp932, 1, "123-4567"},
         {"@ＭＳ 明朝"_cp932, 0, "123-4567"},
-        {"ＭＳ ァ"_cp932, 1, "123-4567"}, // 0x83 0x40 holds the byte of "@" but is no "@"
+        {"ＭＳ ァ"_cp932, 1, "123-4567"},                // 0x83 0x40 holds the byte of "@" but is no "@"
         {"ＭＳ@明朝"_cp932, 1, "一二三-四五六七"_cp932}, // an "@" anywhere in the face counts
     };
     for (const Case& c : cases) {

@@ -233,8 +233,8 @@ TEST_F(PageBuild, PagesBeyondTheSizeLimitAreRefusedAndChangeNothing)
     EXPECT_FALSE(BuildDataPages(doc));
     const std::string refusal = "ページのデータが大きすぎるため処理できません。\n"_cp932
                                 "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932;
-    EXPECT_EQ(fakes.messages.shown,
-              (std::vector<std::string>{"印刷予約データをリロードします。よろしいですか？"_cp932, refusal, refusal, refusal}));
+    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{"印刷予約データをリロードします。よろしいですか？"_cp932,
+                                                              refusal, refusal, refusal}));
     EXPECT_EQ(fakes.messages.types.back(), MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(doc.m_astrRegionText, texts);
     EXPECT_EQ(doc.GetPageCount(), 1);

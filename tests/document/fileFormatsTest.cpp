@@ -86,14 +86,12 @@ CLabelSheetTemplate SampleTemplate(int sheets, int regions, int lines)
 // the element size (0 for strings), so that a walk over the bytes pins the order and the element forms.
 struct ArrayLayout {
     std::vector<std::pair<size_t, size_t>> arrays;
-    template <class T>
-    void operator()(std::vector<T>& v)
+    template <class T> void operator()(std::vector<T>& v)
     {
         v.assign(arrays.size() + 1, T{});
         Again(v);
     }
-    template <class T>
-    void Again(const std::vector<T>& v)
+    template <class T> void Again(const std::vector<T>& v)
     {
         arrays.push_back({v.size(), std::is_same_v<T, std::string> ? 0 : sizeof(T)});
     }

@@ -138,8 +138,8 @@ TEST_F(Fitting, NothingHappensWithoutAMeasurerAPointerOrACrossSize)
         doc.ShrinkFontToText("abcdefgh", &r, &f, &extra);
         return r == rc && f == lf;
     };
-    EXPECT_TRUE(unchanged({0, 0, 10, 0}, Font(0)));     // no height across the text
-    EXPECT_TRUE(unchanged({0, 0, 10, 20}, Font(0)));    // top below bottom
+    EXPECT_TRUE(unchanged({0, 0, 10, 0}, Font(0)));  // no height across the text
+    EXPECT_TRUE(unchanged({0, 0, 10, 20}, Font(0))); // top below bottom
     EXPECT_TRUE(unchanged({10, 0, 10, -500}, Font(900)));
     EXPECT_EQ(fakes.measurer.calls, 0);
 

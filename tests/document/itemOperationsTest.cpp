@@ -199,10 +199,8 @@ TEST_F(Items, ReorderRegionGridGoesDownEachColumnFromTheBottomRow)
         int rows, cols, count;
         std::string expected;
     } cases[] = {
-        {2, 3, 6, "DAEBFC"},
-        {2, 3, 7, "DAEBFC"},
-        {1, 1, 3, "A"},
-        {2, 3, 5, "ABCDE"},      // too few rectangles: unchanged
+        {2, 3, 6, "DAEBFC"},       {2, 3, 7, "DAEBFC"}, {1, 1, 3, "A"},
+        {2, 3, 5, "ABCDE"},        // too few rectangles: unchanged
         {65536, 65536, 4, "ABCD"}, // the product overflows an int
         {0, 3, 3, "ABC"},
     };

@@ -34,7 +34,8 @@ std::filesystem::path WriteTemplateFile(const std::string& name, int sheets, int
         t.m_anRegionBorderWidth.push_back(0), t.m_aclrRegionBorder.push_back(0), t.m_anRegionLayer.push_back(r + 1);
         t.m_anRegionSpare2.push_back(0), t.m_anRegionImageAngle.push_back(0), t.m_anRegionCharExtra.push_back(0);
         t.m_anRegionSpare3.push_back(0), t.m_aclrRegionImageKey.push_back(0), t.m_abRegionImageKey.push_back(0);
-        t.m_anRegionImageTransparency.push_back(0), t.m_astrRegionSpare.emplace_back(), t.m_abRegionEllipse.push_back(0);
+        t.m_anRegionImageTransparency.push_back(0), t.m_astrRegionSpare.emplace_back(),
+            t.m_abRegionEllipse.push_back(0);
     }
     CArchive ar;
     t.Serialize(ar);
@@ -159,8 +160,9 @@ TEST_F(NewDocument, DefaultTemplateTooLargeToPlaceGivesBlankA4WithAMessage)
     profile.WriteProfileString("KX", "STF", *Cp932Path(path));
     CPENWICKDoc doc;
     doc.OnNewDocument();
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"ページのデータが大きすぎるため処理できません。\n"_cp932
-                                                               "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932});
+    EXPECT_EQ(fakes.messages.shown,
+              std::vector<std::string>{"ページのデータが大きすぎるため処理できません。\n"_cp932
+                                       "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932});
     EXPECT_EQ(doc.m_template.GetSheetCount(), 1);
     EXPECT_EQ(doc.m_arcSheet.size(), 1u);
     EXPECT_EQ(doc.GetTextRegionCount(), 0);
@@ -172,7 +174,7 @@ TEST(TemplateName, SplitsAtTheLastSeparatorByCharacter)
     EXPECT_EQ(TemplateNameFromPath("C:\\テンプレ\\宛名.kxt"_cp932), "宛名"_cp932);
     EXPECT_EQ(TemplateNameFromPath("/home/u/ソ.kxt"_cp932), "ソ"_cp932);
     EXPECT_EQ(TemplateNameFromPath("C:\\表ソ"_cp932), "表ソ"_cp932); // 0x5C inside ソ is no separator
-    EXPECT_EQ(TemplateNameFromPath("dir/名前"_cp932), "名前"_cp932);  // no extension to drop
+    EXPECT_EQ(TemplateNameFromPath("dir/名前"_cp932), "名前"_cp932); // no extension to drop
     EXPECT_EQ(TemplateNameFromPath("noseparator.kxt"), "");
 }
 
@@ -183,7 +185,8 @@ TEST(Placement, RegionsAreMappedByTheProportionsOfTheSheets)
     doc.OnNewDocument();
     auto& t = doc.m_template;
     t.m_arcSheet = {{0, 0, 1000, -500}, {1000, 0, 2000, -1000}};
-    for (auto* a : {&t.m_aclrSheetBack}) a->assign(2, 0xFFFFFF);
+    for (auto* a : {&t.m_aclrSheetBack})
+        a->assign(2, 0xFFFFFF);
     t.m_astrSheetImage.assign(2, ""), t.m_anSheetSpare1.assign(2, 0), t.m_anSheetBleedX.assign(2, 0);
     t.m_anSheetBleedY.assign(2, 0), t.m_abSheetImageAspect.assign(2, 0), t.m_anSheetImageAngle.assign(2, 0);
     t.m_abSheetEllipse.assign(2, 0), t.m_anSheetImageTransparency.assign(2, 0), t.m_astrSheetSpare.assign(2, "");
@@ -240,13 +243,13 @@ TEST(Placement, ThePlacedSizeIsLimited)
         int sheets, regions, lines;
         int64_t pages, items;
     } cases[] = {
-        {1, 30, 0, 500, 500 * 31},               // 500 labels of 30 regions
+        {1, 30, 0, 500, 500 * 31}, // 500 labels of 30 regions
         {24, 8, 5, 1, 24 + 24 * 8 + 5},
-        {0, 7, 2, 1, 9},                          // no sheet: the regions stay on sheet 1
+        {0, 7, 2, 1, 9}, // no sheet: the regions stay on sheet 1
         {1, 19, 0, 9999, 9999 * 20},
-        {1, 199998, 1, 1, kMaxPageItems},         // the most that is allowed
+        {1, 199998, 1, 1, kMaxPageItems}, // the most that is allowed
         {1, 199999, 1, 1, kMaxPageItems + 1},
-        {1, 199998, 1, 2, 2 * kMaxPageItems},     // the most on each of two pages
+        {1, 199998, 1, 2, 2 * kMaxPageItems}, // the most on each of two pages
         {3000, 1000, 0, 1, 3000 + 3000 * 1000},
         {1, 1, 0, INT64_MAX, 2 * (kMaxPageItems + 1)}, // no overflow
     };

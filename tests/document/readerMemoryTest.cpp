@@ -252,8 +252,8 @@ TEST(ReaderMemory, AnAllocationThatFailsWhileAFileIsReadIsARefusal)
         grp.AppendHistory("A-1", "件名も十分に長い件名にしておきます"_cp932, "2004/01/01", "");
     }
     // Paths made here, so that the reads themselves make every allocation counted.
-    const std::filesystem::path docPath = dir / "doc.kxd", templatePath = dir / "t.kxt",
-                                bookPath = dir / "book.kxa", exchangePath = dir / "ORVTmp.dat";
+    const std::filesystem::path docPath = dir / "doc.kxd", templatePath = dir / "t.kxt", bookPath = dir / "book.kxa",
+                                exchangePath = dir / "ORVTmp.dat";
     std::string error;
     ASSERT_TRUE(source.WriteDocumentFile(docPath, error));
     CArchive templ;
@@ -324,6 +324,7 @@ TEST(ReaderMemory, AnAllocationThatFailsWhileAFileIsReadIsARefusal)
              live.m_autoReplace.Serialize(ar);
              return ar.TakeBytes();
          }},
+        // clang-format off
         {"exchange file", [&] { received = {"kept"}; },
          [&] { ReadExchangeStrings(exchangePath, received, 10); },
          [&] {
@@ -331,6 +332,7 @@ TEST(ReaderMemory, AnAllocationThatFailsWhileAFileIsReadIsARefusal)
              SerializeArray(ar, received);
              return ar.TakeBytes();
          }},
+        // clang-format on
         {"profile",
          [&] {
              profile = CProfile();

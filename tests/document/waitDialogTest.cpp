@@ -8,8 +8,8 @@ TEST(WaitDialog, PositionIsThePercentageDone)
     struct Case {
         int cur, total, position;
     } cases[] = {
-        {0, 1000, 0}, {250, 1000, 25}, {1000, 1000, 100}, {1, 3, 33}, {5, 0, 0},
-        {2000000000, 2000000000, 100}, // the product of 100 does not overflow
+        {0, 1000, 0}, {250, 1000, 25}, {1000, 1000, 100},
+        {1, 3, 33},   {5, 0, 0},       {2000000000, 2000000000, 100}, // the product of 100 does not overflow
     };
     for (const Case& c : cases) {
         CWaitDialog w;

@@ -79,7 +79,10 @@ using Turn = Attr;
 
 TEST_F(Attr, BoldGivesSevenHundredOnlyFromFourHundredAndIsCheckedOnlyAtSevenHundred)
 {
-    struct Case { LONG before, after; bool checkedBefore; };
+    struct Case {
+        LONG before, after;
+        bool checkedBefore;
+    };
     for (Case c : {Case{400, 700, false}, Case{700, 400, true}, Case{600, 400, false}, Case{0, 400, false}}) {
         Font().lfWeight = c.before;
         EXPECT_EQ(OnUpdateTextBold(doc).checked, c.checkedBefore) << c.before;
@@ -90,7 +93,11 @@ TEST_F(Attr, BoldGivesSevenHundredOnlyFromFourHundredAndIsCheckedOnlyAtSevenHund
 
 TEST_F(Attr, TogglesFlipTheirByteAndTheCheckMarkFollows)
 {
-    struct Case { void (*command)(CAttrContext&); CAttrState (*update)(const CPENWICKDoc&); BYTE LOGFONTA::*field; };
+    struct Case {
+        void (*command)(CAttrContext&);
+        CAttrState (*update)(const CPENWICKDoc&);
+        BYTE LOGFONTA::*field;
+    };
     for (Case c : {Case{OnTextItalic, OnUpdateTextItalic, &LOGFONTA::lfItalic},
                    Case{OnTextUnderline, OnUpdateTextUnderline, &LOGFONTA::lfUnderline},
                    Case{OnTextStrikeOut, OnUpdateTextStrikeOut, &LOGFONTA::lfStrikeOut}}) {
@@ -183,7 +190,8 @@ TEST_F(Attr, FontCopiesFaceAndStyleButKeepsUnderlineStrikeOutAndHeight)
     EXPECT_EQ(Font().lfStrikeOut, 0);
     EXPECT_EQ(Font().lfHeight, -150);
     EXPECT_EQ(Rect(), rc);
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"文字列編集領域を選択されたフォントサイズに合わせますか？"_cp932});
+    EXPECT_EQ(fakes.messages.shown,
+              std::vector<std::string>{"文字列編集領域を選択されたフォントサイズに合わせますか？"_cp932});
     EXPECT_EQ(fakes.messages.types[0], MB_YESNO | MB_ICONQUESTION);
     EXPECT_EQ(dialogs.undoWhenOpened, 0);
     ExpectSequence(true);
@@ -193,7 +201,12 @@ TEST_F(Attr, FontCopiesFaceAndStyleButKeepsUnderlineStrikeOutAndHeight)
 
 TEST_F(Attr, FontYesFitsTheCrossSizeToTheWholePointSize)
 {
-    struct Case { int orientation; RECT before; int pointSize; RECT after; };
+    struct Case {
+        int orientation;
+        RECT before;
+        int pointSize;
+        RECT after;
+    };
     for (Case c : {Case{900, {200, -100, 300, -500}, 105, {200, -100, 235, -500}},
                    Case{2700, {200, -100, 300, -500}, 105, {200, -100, 235, -500}},
                    Case{0, {200, -100, 600, -300}, 120, {200, -100, 600, -142}},
@@ -211,10 +224,14 @@ TEST_F(Attr, FontYesFitsTheCrossSizeToTheWholePointSize)
 TEST_F(Attr, FontDialogOpensAtTheRegionsSizeAndYesWithItKeepsTheRegion)
 {
     // Cross size in 0.1 mm / 3.5277... to the nearest whole point.
-    struct Case { int orientation; RECT rc; int pointSize; };
-    for (Case c : {Case{0, {200, -100, 600, -200}, 280},     // 28.35 pt
-                   Case{1800, {200, -100, 600, -241}, 400},  // 39.97 pt: rounded up, not truncated
-                   Case{900, {200, -100, 550, -150}, 990},   // turned: the width counts
+    struct Case {
+        int orientation;
+        RECT rc;
+        int pointSize;
+    };
+    for (Case c : {Case{0, {200, -100, 600, -200}, 280},      // 28.35 pt
+                   Case{1800, {200, -100, 600, -241}, 400},   // 39.97 pt: rounded up, not truncated
+                   Case{900, {200, -100, 550, -150}, 990},    // turned: the width counts
                    Case{2700, {200, -100, 201, -900}, 10}}) { // never below 1 pt
         Font().lfOrientation = c.orientation;
         Rect() = c.rc;
@@ -233,7 +250,10 @@ TEST_F(Attr, FontDialogOpensAtTheRegionsSizeAndYesWithItKeepsTheRegion)
 
 TEST_F(Attr, CancelledFontAndOutlineChangeNothingWhileColourAndSpacingStillMarkModified)
 {
-    struct Case { void (*command)(CAttrContext&); bool sequence; };
+    struct Case {
+        void (*command)(CAttrContext&);
+        bool sequence;
+    };
     for (Case c : {Case{OnTextFont, false}, Case{OnTextOutline, false}, Case{OnTextColor, true},
                    Case{OnCharacterSpacing, true}}) {
         doc.SetModifiedFlag(false);
@@ -252,7 +272,10 @@ TEST_F(Attr, SpacingTakesItsSnapshotBeforeTheDialogColourAndOutlineAfterOk)
     dialogs.charExtra = 400;
     dialogs.color = 0x0000FF;
     dialogs.outline = std::pair<int, COLORREF>{30, 0x00FF00};
-    struct Case { void (*command)(CAttrContext&); BOOL undoWhenOpened; };
+    struct Case {
+        void (*command)(CAttrContext&);
+        BOOL undoWhenOpened;
+    };
     for (Case c : {Case{OnCharacterSpacing, 1}, Case{OnTextColor, 0}, Case{OnTextOutline, 0}}) {
         doc.m_bCanUndo = 0;
         Run(c.command);
@@ -292,11 +315,12 @@ TEST_F(Attr, DataModeChangesOnlyTheSelectedDataRegionNeverTheTemplate)
 TEST_F(Turn, ClockwiseTurnsAboutTheAnchorAndFourTurnsComeBack)
 {
     const RECT start = Rect();
-    struct Step { RECT rc; int orientation; };
-    const Step steps[] = {{{0, -100, 100, -400}, 900},
-                          {{-200, 0, 100, -100}, 1800},
-                          {{100, 200, 200, -100}, 2700},
-                          {start, 0}};
+    struct Step {
+        RECT rc;
+        int orientation;
+    };
+    const Step steps[] = {
+        {{0, -100, 100, -400}, 900}, {{-200, 0, 100, -100}, 1800}, {{100, 200, 200, -100}, 2700}, {start, 0}};
     for (const Step& s : steps) {
         Run(OnRotateRegionClockwise);
         EXPECT_EQ(Rect(), s.rc) << s.orientation;

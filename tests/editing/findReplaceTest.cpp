@@ -9,7 +9,10 @@ namespace {
 const std::string kNotFound = "指定された文字列が見つかりませんでした。"_cp932;
 
 struct FindReplace : testing::Test, TextFileDoc {
-    bool Run(int action) { return OnFindReplace(doc, state, action, nullptr, [this] { ++hidden; }); }
+    bool Run(int action)
+    {
+        return OnFindReplace(doc, state, action, nullptr, [this] { ++hidden; });
+    }
     void Find(const std::string& find, const std::string& replace = {})
     {
         state.m_strFind = find, state.m_strReplace = replace;

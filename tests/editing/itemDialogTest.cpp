@@ -68,7 +68,8 @@ TEST_F(ItemDialogs, RegionBackgroundWithAnImageAsksWhetherToFitTheRegion)
 
     fakes.messages.answers = {IDNO};
     StoreRegionBackground(doc, v);
-    ASSERT_EQ(fakes.messages.shown, std::vector<std::string>{"画像に合わせて文字列編集領域のサイズを調節しますか？"_cp932});
+    ASSERT_EQ(fakes.messages.shown,
+              std::vector<std::string>{"画像に合わせて文字列編集領域のサイズを調節しますか？"_cp932});
     EXPECT_EQ(fakes.messages.types[0], MB_YESNO | MB_ICONQUESTION);
     EXPECT_EQ(doc.m_template.m_arcRegion[0], (RECT{100, -100, 300, -200})) << "No leaves the rectangle";
     EXPECT_EQ(doc.m_template.m_astrRegionImage[0], "wide.png") << "the path is stored either way";
@@ -202,7 +203,12 @@ TEST_F(ItemDialogs, SheetBackgroundWithoutSheetsHandsBackEmptyArrays)
 
 TEST(RectDialogs, ChangeChecksEachFieldAgainstItsDialogsBounds)
 {
-    struct Case { bool sheet; int x, y, h, w; bool accepted; };
+    struct Case {
+        bool sheet;
+        int x, y, h, w;
+        bool accepted;
+    };
+    // clang-format off
     const Case cases[] = {
         {false, 2100, 2970, 2970, 2100, true}, {false, 2101, 0, 100, 100, false}, {false, 0, 2971, 100, 100, false},
         {false, 0, 0, 24, 100, false},         {false, 0, 0, 25, 25, true},       {false, 0, 0, 100, 24, false},
@@ -210,6 +216,7 @@ TEST(RectDialogs, ChangeChecksEachFieldAgainstItsDialogsBounds)
         {true, 0, 4201, 100, 100, false},      {true, 0, 0, 49, 100, false},      {true, 0, 0, 50, 50, true},
         {true, 0, 0, 100, 2971, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScopedFakes fakes;
         CTextRectDialogModel region;
@@ -289,9 +296,12 @@ TEST_F(ItemDialogs, SheetPositionSetsThePaperAloneAndClearsTheRegionSelection)
 
 TEST(SheetPosition, PaperOutOfRangeKeepsTheDialogOpen)
 {
-    struct Case { int h, w; bool ok; };
-    const Case cases[] = {{300, 300, true}, {4200, 2970, true}, {299, 1000, false}, {4201, 1000, false},
-                          {1000, 299, false}, {1000, 2971, false}};
+    struct Case {
+        int h, w;
+        bool ok;
+    };
+    const Case cases[] = {{300, 300, true},    {4200, 2970, true}, {299, 1000, false},
+                          {4201, 1000, false}, {1000, 299, false}, {1000, 2971, false}};
     for (const Case& c : cases) {
         ScopedFakes fakes;
         CLabelSheetDialogModel m;
@@ -326,7 +336,8 @@ TEST_F(ItemDialogs, LineDialogChangesOneLineOrOnlyTheStyleOfSeveral)
     EXPECT_EQ(m.m_anWidth, (std::vector<int32_t>{1, 2, 3}));
     fakes.messages.answers = {IDOK};
     EXPECT_TRUE(m.Change({0, 1, 2}));
-    EXPECT_EQ(fakes.messages.shown.back(), "複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？"_cp932);
+    EXPECT_EQ(fakes.messages.shown.back(),
+              "複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？"_cp932);
     EXPECT_EQ(fakes.messages.types.back(), MB_OKCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(m.m_anWidth, (std::vector<int32_t>{9, 9, 9}));
     EXPECT_EQ(m.m_aclrColor, (std::vector<COLORREF>(3, RGB(255, 0, 0))));

@@ -38,8 +38,10 @@ TEST_F(LineTable, OneCellWithEveryFrameSideGivesFourLinesInTheirOrder)
     s.m_nLineWidth = 7;
     // Dragged from the bottom right to the top left.
     GenerateLineTable(doc, s, {300, -400}, {100, -200}, nullptr);
-    EXPECT_EQ(NewLines(), (Lines{{{100, -200}, {300, -200}}, {{100, -400}, {300, -400}},
-                                 {{100, -200}, {100, -400}}, {{300, -200}, {300, -400}}}));
+    EXPECT_EQ(NewLines(), (Lines{{{100, -200}, {300, -200}},
+                                 {{100, -400}, {300, -400}},
+                                 {{100, -200}, {100, -400}},
+                                 {{300, -200}, {300, -400}}}));
     EXPECT_EQ(doc.m_template.m_anLineWidth.back(), 7);
     EXPECT_EQ(doc.m_template.m_aclrLine.back(), 0xFF0000u);
     EXPECT_TRUE(doc.m_template.IsConsistent());
@@ -54,8 +56,10 @@ TEST_F(LineTable, InnerLinesAreEachTruncatedByThemselves)
     s.m_nRows = 3;
     s.m_nCols = 3;
     GenerateLineTable(doc, s, {0, -200}, {100, -300}, nullptr);
-    EXPECT_EQ(NewLines(), (Lines{{{0, -233}, {100, -233}}, {{0, -266}, {100, -266}},
-                                 {{33, -200}, {33, -300}}, {{66, -200}, {66, -300}}}));
+    EXPECT_EQ(
+        NewLines(),
+        (Lines{
+            {{0, -233}, {100, -233}}, {{0, -266}, {100, -266}}, {{33, -200}, {33, -300}}, {{66, -200}, {66, -300}}}));
 }
 
 TEST_F(LineTable, SheetsAndRegionsAreLaidOutEvenWithoutInnerLines)

@@ -58,18 +58,20 @@ struct Layout : testing::Test {
 
 TEST_F(Layout, AlignAndSameSizeFollowTheLastSelectedAndEmptyTheMultiSelection)
 {
-    struct Case { layout::AlignKind kind; RECT a; };
+    struct Case {
+        layout::AlignKind kind;
+        RECT a;
+    };
     // A is 101 wide and 51 high; the reference C is 100 x 50: the halvings truncate (50 and 50).
     const RECT a{10, -10, 111, -61}, c{300, -300, 400, -350};
-    for (Case k : {Case{layout::AlignKind::left, {300, -10, 401, -61}},
-                   Case{layout::AlignKind::center, {300, -10, 401, -61}},
-                   Case{layout::AlignKind::right, {299, -10, 400, -61}},
-                   Case{layout::AlignKind::top, {10, -300, 111, -351}},
-                   Case{layout::AlignKind::middle, {10, -300, 111, -351}},
-                   Case{layout::AlignKind::bottom, {10, -299, 111, -350}},
-                   Case{layout::AlignKind::sameWidth, {10, -10, 110, -61}},
-                   Case{layout::AlignKind::sameHeight, {10, -10, 111, -60}},
-                   Case{layout::AlignKind::sameSize, {10, -10, 110, -60}}}) {
+    for (Case k :
+         {Case{layout::AlignKind::left, {300, -10, 401, -61}}, Case{layout::AlignKind::center, {300, -10, 401, -61}},
+          Case{layout::AlignKind::right, {299, -10, 400, -61}}, Case{layout::AlignKind::top, {10, -300, 111, -351}},
+          Case{layout::AlignKind::middle, {10, -300, 111, -351}},
+          Case{layout::AlignKind::bottom, {10, -299, 111, -350}},
+          Case{layout::AlignKind::sameWidth, {10, -10, 110, -61}},
+          Case{layout::AlignKind::sameHeight, {10, -10, 111, -60}},
+          Case{layout::AlignKind::sameSize, {10, -10, 110, -60}}}) {
         doc.m_template.ForEachRegionArray([](auto& v) { v.clear(); });
         AddRegion(a), AddRegion({500, -500, 520, -520}), AddRegion(c);
         SelectRegions({0, 1, 2});
@@ -288,9 +290,13 @@ TEST_F(Layout, EqualSpacingOfLinesStepsByARealNumberInSelectionOrder)
         for (size_t j = 0; j < c.at.size(); ++j) {
             const POINT s = t.m_aptLineStart[j], e = t.m_aptLineEnd[j];
             if (c.horizontal)
-                EXPECT_EQ((std::vector<int>{s.x, s.y, e.x, e.y}), (std::vector<int>{30, c.expected[j], 70, c.expected[j]})) << j;
+                EXPECT_EQ((std::vector<int>{s.x, s.y, e.x, e.y}),
+                          (std::vector<int>{30, c.expected[j], 70, c.expected[j]}))
+                    << j;
             else
-                EXPECT_EQ((std::vector<int>{s.x, s.y, e.x, e.y}), (std::vector<int>{c.expected[j], -30, c.expected[j], -70})) << j;
+                EXPECT_EQ((std::vector<int>{s.x, s.y, e.x, e.y}),
+                          (std::vector<int>{c.expected[j], -30, c.expected[j], -70}))
+                    << j;
         }
     }
 }

@@ -86,8 +86,9 @@ TEST_F(SheetOrder, ClicksTakeEachSheetOnceAndTheNextUnorderedOfOverlappingOnes)
     EXPECT_FALSE(order.Click({5, 5}, frame)); // outside every sheet
 
     EXPECT_FALSE(order.CheckComplete());
-    EXPECT_EQ(fakes.messages.shown,
-              std::vector<std::string>{"シートオーダーが終了していません。\r\nすべてのシートを選択してください。"_cp932});
+    EXPECT_EQ(
+        fakes.messages.shown,
+        std::vector<std::string>{"シートオーダーが終了していません。\r\nすべてのシートを選択してください。"_cp932});
     order.Reset();
     EXPECT_EQ(order.Remaining(), 4);
 }

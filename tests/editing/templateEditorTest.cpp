@@ -43,7 +43,9 @@ constexpr auto& kRescaleQuestion =
 
 TEST_F(Panel, PaperOutsideItsRangeIsRefusedAndNothingChanges)
 {
-    struct Case { int height, width; };
+    struct Case {
+        int height, width;
+    };
     for (Case c : {Case{4201, 2100}, Case{299, 2100}, Case{2970, 2971}, Case{2970, 299}}) {
         SetPaper(c.height, c.width);
         fakes.messages.shown.clear();

@@ -17,8 +17,12 @@ TEST(TemplateTitleFromPath, DropsTheFolderAndAFourByteExtension)
 {
     struct Case {
         std::string path, title;
-    } cases[] = {{"/a/b/tag.kxt", "tag"}, {"/a/x.ab", "x.ab"}, {"/a/longer.ab", "longer.ab"},
-                 {"/a/名前です.kxt"_cp932, "名前です"_cp932}, {"/a/あい"_cp932, "あい"_cp932}, {"bare.kxt", "bare"},
+    } cases[] = {{"/a/b/tag.kxt", "tag"},
+                 {"/a/x.ab", "x.ab"},
+                 {"/a/longer.ab", "longer.ab"},
+                 {"/a/名前です.kxt"_cp932, "名前です"_cp932},
+                 {"/a/あい"_cp932, "あい"_cp932},
+                 {"bare.kxt", "bare"},
                  {"C:\\表\\ソ.kxt"_cp932, "ソ"_cp932}};
     for (const Case& c : cases)
         EXPECT_EQ(TemplateTitleFromPath(c.path), c.title) << c.path;
@@ -35,7 +39,8 @@ TEST_F(TemplateFiles, SaveWritesTheTemplateStreamAndNamesIt)
     EXPECT_EQ(bytes, ar.Bytes());
 
     EXPECT_FALSE(SaveTemplateFile(doc, Path("missing/x.kxt")));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{std::string("ファイルオープン失敗\n"_cp932) + std::strerror(ENOENT)});
+    EXPECT_EQ(fakes.messages.shown,
+              std::vector<std::string>{std::string("ファイルオープン失敗\n"_cp932) + std::strerror(ENOENT)});
     EXPECT_EQ(doc.m_strTemplateName, "tag");
 }
 
@@ -85,8 +90,9 @@ TEST_F(TemplateFiles, TemplateTooLargeToBuildIsRefusedAndChangesNothing)
     doc.SetModifiedFlag(false);
     const auto texts = doc.m_astrRegionText;
     EXPECT_FALSE(OpenTemplateFile(doc, Path("huge.kxt"), nullptr));
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{"ページのデータが大きすぎるため処理できません。\n"_cp932
-                                                               "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932});
+    EXPECT_EQ(fakes.messages.shown,
+              std::vector<std::string>{"ページのデータが大きすぎるため処理できません。\n"_cp932
+                                       "シート、文字列編集領域、罫線は合わせて200000個までです。"_cp932});
     EXPECT_EQ(doc.m_template.GetSheetCount(), 3);
     EXPECT_EQ(doc.m_astrRegionText, texts);
     EXPECT_EQ(doc.m_strTemplateName, "name");

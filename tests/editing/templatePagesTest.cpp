@@ -35,12 +35,17 @@ void TypeRegion(CTextRectPageModel& p, const std::string& attr, int x, int y, in
 
 TEST_F(Pages, SheetAddChecksEveryFieldAgainstItsBounds)
 {
-    struct Case { int x, y, h, w; bool accepted; };
+    struct Case {
+        int x, y, h, w;
+        bool accepted;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 50, 50, true},       {2970, 4200, 4200, 2970, true}, {0, 0, 49, 100, false},
         {0, 0, 100, 49, false},     {2971, 0, 100, 100, false},     {0, 4201, 100, 100, false},
         {0, 0, 4201, 100, false},   {0, 0, 100, 2971, false},       {-1, 0, 100, 100, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CLabelSheetPageModel p;
         p.m_pDoc = &doc;
@@ -87,7 +92,8 @@ TEST_F(Pages, SheetChangeNeedsExactlyOneRow)
     sheet.m_bEllipse = 1;
     EXPECT_FALSE(sheet.Change({}));
     EXPECT_FALSE(sheet.Change({0, 1}));
-    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{"アイテムを選択してください。"_cp932, "一つの項目のみを選択してください。"_cp932}));
+    EXPECT_EQ(fakes.messages.shown, (std::vector<std::string>{"アイテムを選択してください。"_cp932,
+                                                              "一つの項目のみを選択してください。"_cp932}));
     ASSERT_TRUE(sheet.Change({1}));
     EXPECT_EQ(sheet.m_arcSheet[1], (RECT{5, -6, 85, -76}));
     EXPECT_EQ(sheet.m_abSheetEllipse[1], 1);
@@ -170,7 +176,11 @@ TEST(AttributeList, HoldsEmptyRecipientSenderAndAutomaticKeysInOrder)
 
 TEST_F(Pages, NewRegionFontFollowsTheWritingChecks)
 {
-    struct Case { BOOL vertical, western; const char* face; int height, angle; };
+    struct Case {
+        BOOL vertical, western;
+        const char* face;
+        int height, angle;
+    };
     const Case cases[] = {
         {0, 0, "ＭＳ 明朝"_cp932, -300, 0},
         {1, 0, "@ＭＳ 明朝"_cp932, -400, 900},
@@ -196,7 +206,13 @@ TEST_F(Pages, NewRegionFontFollowsTheWritingChecks)
 TEST_F(Pages, AddFitsFreeTextToItsExtentPlusOneAverageCharacter)
 {
     // The fake measurer gives a double-byte character the font height and a single-byte one half of it.
-    struct Case { const char* attr; BOOL fit; BOOL vertical; RECT expected; };
+    struct Case {
+        const char* attr;
+        BOOL fit;
+        BOOL vertical;
+        RECT expected;
+    };
+    // clang-format off
     const Case cases[] = {
         {"氏名"_cp932, 1, 0, {10, -20, 10 + 250, -120}},    // 200 + 200 / 4
         {"abcd", 1, 0, {10, -20, 10 + 250, -120}},    // 200 + 200 / 4
@@ -207,6 +223,7 @@ TEST_F(Pages, AddFitsFreeTextToItsExtentPlusOneAverageCharacter)
         {"氏名"_cp932, 0, 0, {10, -20, 910, -120}},          // ARS off
         {"氏名"_cp932, 1, 1, {10, -20, 910, -20 - 1800 - 450}}, // vertical: the font height is the width
     };
+    // clang-format on
     for (const Case& c : cases) {
         CTextRectPageModel p;
         p.m_pDoc = &doc;
@@ -341,7 +358,8 @@ TEST_F(Pages, ChangingSeveralLinesAsksAndChangesOnlyWidthAndColour)
     EXPECT_FALSE(line.Change({0, 2, 3}));
     EXPECT_EQ(line.m_anLineWidth, (std::vector<int32_t>{1, 1, 1, 1}));
     ASSERT_TRUE(line.Change({0, 2, 3}));
-    EXPECT_EQ(fakes.messages.shown.back(), "複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？"_cp932);
+    EXPECT_EQ(fakes.messages.shown.back(),
+              "複数の罫線が選択されています。罫線の色と太さのみ変更しますが、よろしいですか？"_cp932);
     EXPECT_EQ(fakes.messages.types.back(), MB_OKCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(line.m_anLineWidth, (std::vector<int32_t>{7, 1, 7, 7}));
     EXPECT_EQ(line.m_aclrLine, (std::vector<COLORREF>{0xFF, 0, 0xFF, 0xFF}));
@@ -372,7 +390,13 @@ TEST_F(Pages, RegionChangeFitsAutomaticKeysAndFreeTextByTheTemplateSetting)
 {
     // "日付1(A)": two double-byte and four single-byte characters, 8 bytes; at height 100 the fake
     // measures 400, so growing gives 400 + (400 / 8) / 2.
-    struct Case { int overflow; const char* attr; RECT expected; int fontHeight; };
+    struct Case {
+        int overflow;
+        const char* attr;
+        RECT expected;
+        int fontHeight;
+    };
+    // clang-format off
     const Case cases[] = {
         {2, "日付1(A)"_cp932, {0, 0, 425, -100}, 100},
         {2, "氏名(R)"_cp932, {0, 0, 100, -100}, -100},
@@ -380,6 +404,7 @@ TEST_F(Pages, RegionChangeFitsAutomaticKeysAndFreeTextByTheTemplateSetting)
         {0, "日付1(A)"_cp932, {0, 0, 100, -100}, -100},
         {1, "abcdefgh", {0, -40, 100, -60}, 20}, // shrunk in steps of 10 until 80 + 5 fits, narrowed around the middle
     };
+    // clang-format on
     for (const Case& c : cases) {
         CTextRectPageModel p;
         p.m_pDoc = &doc;

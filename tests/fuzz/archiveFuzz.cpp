@@ -74,8 +74,7 @@ void WideText(const uint8_t* data, size_t size)
     StringRoundTrip(s);
 }
 
-template <class T>
-void ArrayRoundTrip(const std::vector<T>& a)
+template <class T> void ArrayRoundTrip(const std::vector<T>& a)
 {
     CArchive out;
     auto copy = a;

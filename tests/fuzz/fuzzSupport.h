@@ -54,8 +54,7 @@ void MakeDocument(CPENWICKDoc& doc, int sheets, int regions);
 // The document's stored stream.
 std::vector<uint8_t> StoredDocument(CPENWICKDoc& doc);
 
-template <class T>
-std::vector<uint8_t> Stored(T& object)
+template <class T> std::vector<uint8_t> Stored(T& object)
 {
     CArchive ar;
     object.Serialize(ar);
@@ -95,8 +94,7 @@ bool CheckArchiveReader(const uint8_t* data, size_t size, T& object, Read read, 
 }
 
 // CheckArchiveReader for an object that reads and stores itself with Serialize.
-template <class T>
-bool CheckSerializeReader(const uint8_t* data, size_t size, T& object)
+template <class T> bool CheckSerializeReader(const uint8_t* data, size_t size, T& object)
 {
     return CheckArchiveReader(
         data, size, object, [](T& o, CArchive& ar) { o.Serialize(ar); }, [](T& o) { return Stored(o); });

@@ -154,7 +154,8 @@ TEST(Archive, BadInputRaisesBeforeAllocating)
     } cases[] = {
         {"string longer than file", {0x05, 'a', 'b'}, CArchiveException::endOfFile},
         {"huge 4-byte string length", {0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F}, CArchiveException::endOfFile},
-        {"64-bit length with high half", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 1, 0, 0, 0},
+        {"64-bit length with high half",
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 1, 0, 0, 0},
          CArchiveException::generic},
         {"truncated prefix", {0xFF, 0x10}, CArchiveException::endOfFile},
     };
@@ -328,13 +329,15 @@ TEST_F(AtomicSave, ASaveThroughLinksWritesTheFileTheLastLinkNamesAndKeepsTheLink
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> links; // link, what it holds
-        std::string saved, written;                              // the path saved to, the file that changes
+        std::string saved, written;                             // the path saved to, the file that changes
         bool targetExists = true;
     } cases[] = {
         {"absolute", {{"a.kxa", (dir / "real/book.kxa").string()}}, "a.kxa", "real/book.kxa"},
         {"relative", {{"a.kxa", "real/book.kxa"}}, "a.kxa", "real/book.kxa"},
-        {"chain", {{"a.kxa", "b.kxa"}, {"b.kxa", "real/deep/c.kxa"}, {"real/deep/c.kxa", "../book.kxa"}},
-         "a.kxa", "real/book.kxa"},
+        {"chain",
+         {{"a.kxa", "b.kxa"}, {"b.kxa", "real/deep/c.kxa"}, {"real/deep/c.kxa", "../book.kxa"}},
+         "a.kxa",
+         "real/book.kxa"},
         // ".." counts from the folder the link really is in, not from the folder link's parent.
         {"through a folder link", {{"real/deep/up.kxa", "../book.kxa"}}, "folder-link/up.kxa", "real/book.kxa"},
         {"dangling", {{"a.kxa", "real/new.kxa"}}, "a.kxa", "real/new.kxa", false},
@@ -379,11 +382,9 @@ TEST_F(AtomicSave, AFailedSaveLeavesTheOldFileAndNoTemporaryAndGivesTheReason)
         int err;
         rlim_t sizeLimit = RLIM_INFINITY;
     } cases[] = {
-        {"plain/book.kxa", ENOTDIR},   // a parent that is a file fails for root too
-        {"missing/book.kxa", ENOENT},
-        {"folder", EISDIR},
-        {"loop-a", ELOOP},
-        {"book.kxa", EFBIG, 100},      // the write itself fails part way
+        {"plain/book.kxa", ENOTDIR}, // a parent that is a file fails for root too
+        {"missing/book.kxa", ENOENT}, {"folder", EISDIR}, {"loop-a", ELOOP},
+        {"book.kxa", EFBIG, 100}, // the write itself fails part way
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);

@@ -32,10 +32,8 @@ int FakeMessages::MessageBox(const std::string& text, UINT type)
     }
     switch (type & MB_TYPEMASK) {
     case MB_YESNO:
-    case MB_YESNOCANCEL:
-        return IDYES;
-    default:
-        return IDOK;
+    case MB_YESNOCANCEL: return IDYES;
+    default: return IDOK;
     }
 }
 

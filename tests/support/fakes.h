@@ -21,9 +21,9 @@ public:
 class FakeMessages : public IMessageService {
 public:
     int MessageBox(const std::string& text, UINT type) override;
-    std::vector<std::string> shown;   // cp932 texts in order
+    std::vector<std::string> shown; // cp932 texts in order
     std::vector<UINT> types;
-    std::deque<int> answers;          // next answers; empty: the first button
+    std::deque<int> answers; // next answers; empty: the first button
     // Runs while a box is shown, before it answers: what happens meanwhile in the rest of the desktop.
     std::function<void(const std::string& text)> whileShown;
 };
@@ -42,7 +42,11 @@ public:
 
 class FakeProgress : public IProgress {
 public:
-    void Show() override { ++shows; visible = true; }
+    void Show() override
+    {
+        ++shows;
+        visible = true;
+    }
     void Hide() override { visible = false; }
     void Update(int percent) override { updates.push_back(percent); }
     int shows = 0;

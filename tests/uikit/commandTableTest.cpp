@@ -41,7 +41,8 @@ protected:
                 ui.Enable(t.enabled);
                 ui.SetCheck(t.name == "doc");
             };
-        table.AddHandler<T>(kCmd, [](T& t) { *t.log += t.name + ";"; }, update);
+        table.AddHandler<T>(
+            kCmd, [](T& t) { *t.log += t.name + ";"; }, update);
     }
     std::vector<QObject*> Route() { return {&view, &frame, &doc}; }
 

@@ -33,6 +33,7 @@ TEST(PicturePreview, FitsLargePicturesAndCentresSmallOnes)
         int w, h;
         QRect drawn;
     };
+    // clang-format off
     const Case cases[] = {
         {100, 50, QRect(10 + 50, 20 + 75, 100, 50)},  // fits: its own size, centred
         {400, 200, QRect(10, 20 + 50, 200, 100)},     // wide: full width
@@ -40,6 +41,7 @@ TEST(PicturePreview, FitsLargePicturesAndCentresSmallOnes)
         {200, 200, QRect(10, 20, 200, 200)},          // exactly the frame
         {201, 3, QRect(10, 20 + 99, 200, 2)},         // 2.98 high: truncated, not rounded
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(CPictureFileDialog::PreviewRect(frame, c.w, c.h), c.drawn) << c.w << "x" << c.h;
     EXPECT_TRUE(CPictureFileDialog::PreviewRect(frame, 0, 0).isEmpty());
@@ -102,8 +104,7 @@ TEST(PicturePreview, ALargePictureIsDecodedAtTheSizeItIsShown)
 
 TEST(FileFilters, TheTypeBoxShowsEachDescriptionOnceAndThePatternsStillFilter)
 {
-    CPictureFileDialog dlg(true, {}, {}, 0,
-                           QString::fromUtf8("画像ファイル(*.jpg;*.bmp)|*.jpg;*.bmp|すべて|*.*||"));
+    CPictureFileDialog dlg(true, {}, {}, 0, QString::fromUtf8("画像ファイル(*.jpg;*.bmp)|*.jpg;*.bmp|すべて|*.*||"));
     auto* types = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_TRUE(types);
     ASSERT_EQ(types->count(), 2);
@@ -155,8 +156,9 @@ TEST(FileDialogSizes, ColumnsAndTheTypeBoxOpenWideEnoughForTheirTexts)
 
     QFileDialog addressBook;
     PrepareUserFileDialog(addressBook, UserFileKind::addressBook, QString::fromUtf8("住所録ファイル(*.kxa)|*.kxa||"));
-    CPictureFileDialog picture(true, {}, {}, 0,
-                               QString::fromUtf8("画像ファイル(*.jpg;*.bmp;*.png;*.tif;*.gif)|*.jpg;*.bmp;*.png;*.tif;*.gif||"));
+    CPictureFileDialog picture(
+        true, {}, {}, 0,
+        QString::fromUtf8("画像ファイル(*.jpg;*.bmp;*.png;*.tif;*.gif)|*.jpg;*.bmp;*.png;*.tif;*.gif||"));
     CTemplateFileDialog sheetTemplate(true, QStringLiteral("kxt"), {}, 0,
                                       QString::fromUtf8("シートテンプレートファイル(*.kxt)|*.kxt||"));
     for (QFileDialog* dlg : std::initializer_list<QFileDialog*>{&addressBook, &picture, &sheetTemplate}) {
@@ -167,7 +169,8 @@ TEST(FileDialogSizes, ColumnsAndTheTypeBoxOpenWideEnoughForTheirTexts)
         int columns = 0;
         for (int col = 0; col < header->count(); ++col) {
             if (col > 0) { // a name may be longer than any column
-                EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(col), header->sectionSize(col)) << col;
+                EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(col), header->sectionSize(col))
+                    << col;
             }
             columns += header->sectionSize(col);
         }
@@ -349,11 +352,11 @@ TEST(TemplatePreview, PaintsThePaperTheSheetsAndTheRegions)
     QImage shown = dlg.Preview()->grab().toImage();
     const int w = shown.width(), h = shown.height();
     auto at = [&](double fx, double fy) { return QPoint(static_cast<int>(fx * w), static_cast<int>(fy * h)); };
-    EXPECT_EQ(shown.pixelColor(at(0.5, 0.6)), white); // bare paper
+    EXPECT_EQ(shown.pixelColor(at(0.5, 0.6)), white);    // bare paper
     EXPECT_EQ(shown.pixelColor(at(0.25, 0.055)), white); // inside the sheet and the region
     auto black = [](const QColor& c) { return c.lightness() < 40; };
     auto dotted = [](const QColor& c) { return c == QColor(0x99, 0x99, 0x99); };
-    EXPECT_TRUE(AnyPixel(shown, QRect(at(0.02, 0.05), at(0.07, 0.06)), black));   // the sheet's left edge
+    EXPECT_TRUE(AnyPixel(shown, QRect(at(0.02, 0.05), at(0.07, 0.06)), black));  // the sheet's left edge
     EXPECT_TRUE(AnyPixel(shown, QRect(at(0.1, 0.035), at(0.3, 0.045)), dotted)); // the region's top edge
     EXPECT_FALSE(AnyPixel(shown, QRect(at(0.1, 0.3), at(0.9, 0.9)), [&](const QColor& c) { return c != white; }));
 }

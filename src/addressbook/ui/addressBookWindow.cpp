@@ -38,11 +38,14 @@ constexpr int kSeparator = 0;
 constexpr int kSubmenu = -1;
 constexpr int kEndSubmenu = -2;
 
+// clang-format off
 const MenuItem kFileMenu[] = {
     {ID_ADDRESS_FILE_OPEN, "住所録ファイルを開く(&O)"}, {ID_ADDRESS_FILE_SAVE, "住所録データの保存(&S)"},
     {kSeparator, nullptr}, {ID_CSV_IMPORT, "CSVファイルからインポート(&I)"}, {ID_CSV_EXPORT, "CSVファイル出力(&C)"},
 };
+// clang-format on
 
+// clang-format off
 const MenuItem kEditMenu[] = {
     {ID_EDIT_UNDO, "元に戻す(&U)"}, {ID_EDIT_REDO, "やり直し(&R)"}, {kSeparator, nullptr},
     {kSubmenu, "住所録データ(&A)"}, {ID_RECORD_ADD, "追加(&A)"}, {ID_RECORD_CHANGE, "変更(&U)"},
@@ -53,13 +56,17 @@ const MenuItem kEditMenu[] = {
     {ID_HISTORY_DELETE, "削除(&D)"}, {kEndSubmenu, nullptr}, {kSeparator, nullptr},
     {ID_RECORD_SEARCH, "住所録データの検索(&S)"},
 };
+// clang-format on
 
+// clang-format off
 const MenuItem kFunctionMenu[] = {
     {ID_SEND_MAIL1, "E-メール1送信"}, {ID_SEND_MAIL2, "E-メール2送信"}, {ID_SEND_MOBILE_MAIL1, "携帯メール1送信"},
     {ID_SEND_MOBILE_MAIL2, "携帯メール2送信"}, {ID_SEND_COMPANY_MAIL, "会社メール送信"}, {kSeparator, nullptr},
     {ID_OPEN_URL, "URLを開く"}, {ID_OPEN_COMPANY_URL, "会社URLを開く"},
 };
+// clang-format on
 
+// clang-format off
 const MenuItem kRecordPopup[] = {
     {ID_POPUP_RESERVE_PRINT, "印刷予約"}, {ID_POPUP_UNRESERVE_PRINT, "印刷予約解除"}, {kSeparator, nullptr},
     {ID_POPUP_RECORD_ADD, "住所録データの追加"}, {ID_POPUP_RECORD_CHANGE, "住所録データの変更"},
@@ -72,7 +79,9 @@ const MenuItem kRecordPopup[] = {
     {ID_OPEN_URL, "URLを開く"}, {ID_OPEN_COMPANY_URL, "会社URLを開く"}, {kSeparator, nullptr},
     {ID_RECORD_SELECT_ALL, "住所録データをすべて選択"}, {ID_HISTORY_SELECT_ALL, "送受信履歴をすべて選択"},
 };
+// clang-format on
 
+// clang-format off
 const MenuItem kSenderPopup[] = {
     {ID_SET_AS_SENDER, "差出人に指定"}, {kSeparator, nullptr},
     {ID_POPUP_RECORD_ADD, "住所録データの追加"}, {ID_POPUP_RECORD_CHANGE, "住所録データの変更"},
@@ -82,6 +91,7 @@ const MenuItem kSenderPopup[] = {
     {ID_OPEN_URL, "URLを開く"}, {ID_OPEN_COMPANY_URL, "会社URLを開く"}, {kSeparator, nullptr},
     {ID_RECORD_SELECT_ALL, "住所録データをすべて選択"},
 };
+// clang-format on
 
 // Fills menu with the items; each command runs onCommand(id). Returns the actions by command id.
 template <size_t N>
@@ -234,15 +244,23 @@ void CAddressDataDialog::OnCommand(int id)
     case ID_CSV_EXPORT: m.OnCsvExport(); break;
     case ID_EDIT_UNDO: m.OnEditUndo(); break;
     case ID_EDIT_REDO: m.OnEditRedo(); break;
-    case ID_RECORD_ADD: case ID_POPUP_RECORD_ADD: m.OnRecordAdd(); break;
-    case ID_RECORD_CHANGE: case ID_POPUP_RECORD_CHANGE: m.OnRecordChange(); break;
-    case ID_RECORD_DELETE: case ID_POPUP_RECORD_DELETE: m.OnRecordDelete(); break;
-    case ID_RESERVE_PRINT: case ID_POPUP_RESERVE_PRINT: m.OnReservePrint(); break;
-    case ID_UNRESERVE_PRINT: case ID_POPUP_UNRESERVE_PRINT: m.OnUnreservePrint(); break;
+    case ID_RECORD_ADD:
+    case ID_POPUP_RECORD_ADD: m.OnRecordAdd(); break;
+    case ID_RECORD_CHANGE:
+    case ID_POPUP_RECORD_CHANGE: m.OnRecordChange(); break;
+    case ID_RECORD_DELETE:
+    case ID_POPUP_RECORD_DELETE: m.OnRecordDelete(); break;
+    case ID_RESERVE_PRINT:
+    case ID_POPUP_RESERVE_PRINT: m.OnReservePrint(); break;
+    case ID_UNRESERVE_PRINT:
+    case ID_POPUP_UNRESERVE_PRINT: m.OnUnreservePrint(); break;
     case ID_RECORD_MAKE_ORDER_DEFAULT: m.OnRecordMakeOrderDefault(); break;
-    case ID_HISTORY_ADD: case ID_POPUP_HISTORY_ADD: m.OnHistoryAdd(); break;
-    case ID_HISTORY_CHANGE: case ID_POPUP_HISTORY_CHANGE: m.OnHistoryChange(); break;
-    case ID_HISTORY_DELETE: case ID_POPUP_HISTORY_DELETE: m.OnHistoryDelete(); break;
+    case ID_HISTORY_ADD:
+    case ID_POPUP_HISTORY_ADD: m.OnHistoryAdd(); break;
+    case ID_HISTORY_CHANGE:
+    case ID_POPUP_HISTORY_CHANGE: m.OnHistoryChange(); break;
+    case ID_HISTORY_DELETE:
+    case ID_POPUP_HISTORY_DELETE: m.OnHistoryDelete(); break;
     case ID_RECORD_SEARCH: m.OnRecordSearch(); break;
     case ID_SEND_MAIL1: m.OnSendMail1(); break;
     case ID_SEND_MAIL2: m.OnSendMail2(); break;
@@ -457,8 +475,7 @@ std::optional<std::filesystem::path> CAddressDataDialog::ChooseFile(AddressFileK
     dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dlg.setDefaultSuffix(extension);
-    PrepareUserFileDialog(dlg, csv ? UserFileKind::csv : UserFileKind::addressBook,
-                          FromCp932(AddressFileFilter(kind)));
+    PrepareUserFileDialog(dlg, csv ? UserFileKind::csv : UserFileKind::addressBook, FromCp932(AddressFileFilter(kind)));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dlg.selectedFiles().front().toStdString());

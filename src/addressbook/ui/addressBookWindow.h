@@ -77,12 +77,12 @@ public:
     CPENWICKDoc* m_pDoc;
     CAddressBookModel m_model;
     QMenuBar* m_menuBar;
-    CGroupTabBar* m_wndGroupTab;      // 1002
-    QTableView* m_wndRecordList;      // 1350
-    CPictureEditCtrl* m_wndDetail;    // 1378
-    QTableView* m_wndHistoryList;     // 1381
-    QPushButton* m_btnOK;             // "印刷予約をセットして終了"
-    QPushButton* m_btnCancel;         // "終了"
+    CGroupTabBar* m_wndGroupTab;   // 1002
+    QTableView* m_wndRecordList;   // 1350
+    CPictureEditCtrl* m_wndDetail; // 1378
+    QTableView* m_wndHistoryList;  // 1381
+    QPushButton* m_btnOK;          // "印刷予約をセットして終了"
+    QPushButton* m_btnCancel;      // "終了"
 
     // Runs a command of the menus, then shows the logic's new state.
     void OnCommand(int id);

@@ -16,7 +16,6 @@
 #include "platform/services.h"
 #include "uikit/qtText.h"
 
-
 namespace {
 
 enum Kind { kEdit, kReadOnly, kHonorific, kRelation, kSex };
@@ -54,6 +53,7 @@ const Field kLeft[] = {
     {1027, "性別：", 30, kSex},
 };
 
+// clang-format off
 const Field kRight[] = {
     {1012, "会社：", 40, kEdit},
     {1026, "会社\n郵便番号：", 29, kEdit, "半角英数（例：123-4567）"},
@@ -80,6 +80,7 @@ const Field kRight[] = {
     {1044, "備考1：", 34, kEdit},
     {1045, "備考2：", 35, kEdit},
 };
+// clang-format on
 
 QStringList ItemTexts(const std::vector<std::string>& items)
 {
@@ -106,12 +107,9 @@ const QVariant kStoredValue = QStringLiteral("stored");
 const std::vector<std::string>& ItemsOf(Kind kind)
 {
     switch (kind) {
-    case kHonorific:
-        return CAddressRecordForm::HonorificItems();
-    case kRelation:
-        return SortedRelationItems();
-    default:
-        return CAddressRecordForm::SexItems();
+    case kHonorific: return CAddressRecordForm::HonorificItems();
+    case kRelation: return SortedRelationItems();
+    default: return CAddressRecordForm::SexItems();
     }
 }
 

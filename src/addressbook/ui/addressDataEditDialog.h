@@ -21,10 +21,23 @@ class CAddressDataEditDialog : public QDialog {
 public:
     // Control identifiers of the dialog.
     enum : int {
-        IDC_REGNO = 1351, IDC_NAME = 1352, IDC_HONORIFIC = 1353, IDC_KANA = 1052, IDC_POSTAL_CODE = 1354,
-        IDC_ADDRESS1 = 1007, IDC_ADDRESS2 = 1008, IDC_ADDRESS3 = 1009, IDC_RELATION = 1011,
-        IDC_IMAGE = 1374, IDC_BROWSE_IMAGE = 1140, IDC_SEX = 1027, IDC_BIRTHDAY = 1028, IDC_AGE = 1366,
-        IDC_COMPANY = 1012, IDC_COMPANY_POSTAL_CODE = 1026, IDC_COMPANY_ADDRESS1 = 1013,
+        IDC_REGNO = 1351,
+        IDC_NAME = 1352,
+        IDC_HONORIFIC = 1353,
+        IDC_KANA = 1052,
+        IDC_POSTAL_CODE = 1354,
+        IDC_ADDRESS1 = 1007,
+        IDC_ADDRESS2 = 1008,
+        IDC_ADDRESS3 = 1009,
+        IDC_RELATION = 1011,
+        IDC_IMAGE = 1374,
+        IDC_BROWSE_IMAGE = 1140,
+        IDC_SEX = 1027,
+        IDC_BIRTHDAY = 1028,
+        IDC_AGE = 1366,
+        IDC_COMPANY = 1012,
+        IDC_COMPANY_POSTAL_CODE = 1026,
+        IDC_COMPANY_ADDRESS1 = 1013,
     };
 
     CAddressDataEditDialog(CAddressRecordForm& form, QWidget* parent = nullptr);
@@ -59,6 +72,6 @@ private:
 
     CAddressRecordForm& m_result;
     CAddressRecordForm m_form;
-    std::map<int, QWidget*> m_controls; // by control id
+    std::map<int, QWidget*> m_controls;   // by control id
     std::map<int, int> m_columnOfControl; // text controls: the record column each edits
 };

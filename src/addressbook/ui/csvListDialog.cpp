@@ -12,7 +12,6 @@
 
 #include "uikit/qtText.h"
 
-
 CCsvRowModel::CCsvRowModel(const CCsvImport& import, QObject* parent) : QAbstractTableModel(parent), m_import(import) {}
 
 int CCsvRowModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_import.RowCount(); }
@@ -76,10 +75,12 @@ CCSVListDialog::CCSVListDialog(CCsvImport& import, QWidget* parent) : QDialog(pa
     defRow->addWidget(new QLabel(QStringLiteral("各列のデータの定義：")));
     defRow->addWidget(m_editColumnDef, 1);
     top->addLayout(defRow);
-    top->addWidget(new QLabel(QStringLiteral("氏名：N, 氏名（姓）：SN, 氏名（名）：FN, フリガナ：H, フリガナ（姓）：SH, "
-                                             "フリガナ（名）：FH, 郵便番号：P, 住所：A, 電話番号：T, 携帯電話：K, ")));
-    top->addWidget(new QLabel(QStringLiteral("FAX：X, E-メール：E, 携帯メール：M, URL：U, 生年月日：B, 年齢：O, 会社：C, "
-                                             "会社住所：J, 部署：D, 役職：Y, 会社電話：L, 備考1：R1, 備考2：R2")));
+    top->addWidget(
+        new QLabel(QStringLiteral("氏名：N, 氏名（姓）：SN, 氏名（名）：FN, フリガナ：H, フリガナ（姓）：SH, "
+                                  "フリガナ（名）：FH, 郵便番号：P, 住所：A, 電話番号：T, 携帯電話：K, ")));
+    top->addWidget(
+        new QLabel(QStringLiteral("FAX：X, E-メール：E, 携帯メール：M, URL：U, 生年月日：B, 年齢：O, 会社：C, "
+                                  "会社住所：J, 部署：D, 役職：Y, 会社電話：L, 備考1：R1, 備考2：R2")));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_btnImportGroup);
     buttons->addWidget(m_btnImportEnd);

@@ -91,7 +91,8 @@ QRect CGroupTabBar::TabRect(int tab) const
         int spare = std::max(0, width() - natural);
         int x = 0;
         for (size_t k = 0; k < row.size(); ++k) {
-            int extra = spare / static_cast<int>(row.size()) + (static_cast<int>(k) < spare % static_cast<int>(row.size()) ? 1 : 0);
+            int extra = spare / static_cast<int>(row.size()) +
+                        (static_cast<int>(k) < spare % static_cast<int>(row.size()) ? 1 : 0);
             int w = TabWidth(row[k]) + extra;
             if (row[k] == tab)
                 return QRect(x, static_cast<int>(r) * h, w, h);

@@ -9,7 +9,8 @@ namespace {
 
 bool SameRows(const std::vector<CRecordRow>& a, const std::vector<CRecordRow>& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const CRecordRow& x, const CRecordRow& y) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const CRecordRow& x, const CRecordRow& y) {
                return x.group == y.group && x.index == y.index && x.icon == y.icon;
            });
 }

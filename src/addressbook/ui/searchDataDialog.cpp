@@ -1,5 +1,5 @@
-#include "addressbook/ui/dialogParts.h"
 #include "addressbook/ui/searchDataDialog.h"
+#include "addressbook/ui/dialogParts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "uikit/qtText.h"
-
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "addressbook/ui/dialogParts.h"
 #include "addressbook/ui/sendRecordDialog.h"
+#include "addressbook/ui/dialogParts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "uikit/qtText.h"
-
 
 CSendRecordDialog::CSendRecordDialog(CHistoryForm& form, QWidget* parent) : QDialog(parent), m_form(form)
 {

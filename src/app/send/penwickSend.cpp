@@ -27,24 +27,15 @@ int Usage()
 const char* Reason(SendResult result)
 {
     switch (result) {
-    case SendResult::accepted:
-        break;
-    case SendResult::refused:
-        return "PENWICK refused the command";
-    case SendResult::templateMode:
-        return "PENWICK is in template mode; switch to data mode and send again";
-    case SendResult::noDataSheet:
-        return "PENWICK has no current data sheet to put them on";
-    case SendResult::cancelled:
-        return "the sheet's texts were kept at the question in PENWICK";
-    case SendResult::unreadable:
-        return "PENWICK could not read the exchange file";
-    case SendResult::noRegion:
-        return "the current sheet in PENWICK has no text region to put them on";
-    case SendResult::noAnswer:
-        return "PENWICK did not answer in time (a dialog may be open there)";
-    case SendResult::notRunning:
-        return "PENWICK is not running";
+    case SendResult::accepted: break;
+    case SendResult::refused: return "PENWICK refused the command";
+    case SendResult::templateMode: return "PENWICK is in template mode; switch to data mode and send again";
+    case SendResult::noDataSheet: return "PENWICK has no current data sheet to put them on";
+    case SendResult::cancelled: return "the sheet's texts were kept at the question in PENWICK";
+    case SendResult::unreadable: return "PENWICK could not read the exchange file";
+    case SendResult::noRegion: return "the current sheet in PENWICK has no text region to put them on";
+    case SendResult::noAnswer: return "PENWICK did not answer in time (a dialog may be open there)";
+    case SendResult::notRunning: return "PENWICK is not running";
     }
     return "unknown answer";
 }

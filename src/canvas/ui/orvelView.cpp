@@ -247,10 +247,7 @@ void COrvelView::OnLButtonUp(QMouseEvent* event)
         m_pMouse->OnLButtonUp(event);
 }
 
-POINT COrvelView::RButtonPoint() const
-{
-    return m_pMouse ? m_pMouse->Editor().m_ptRButton : POINT{-100000, 100000};
-}
+POINT COrvelView::RButtonPoint() const { return m_pMouse ? m_pMouse->Editor().m_ptRButton : POINT{-100000, 100000}; }
 
 void COrvelView::OnRButtonDown(QMouseEvent* event)
 {

@@ -62,9 +62,9 @@ public:
 
     CommandState OnUpdateEditMode() const;
     CommandState OnUpdatePreviewMode() const;
-    CommandState OnUpdatePrevPage() const;      // first and previous
+    CommandState OnUpdatePrevPage() const; // first and previous
     CommandState OnUpdateBack10Pages() const;
-    CommandState OnUpdateNextPage() const;      // next and last
+    CommandState OnUpdateNextPage() const; // next and last
     CommandState OnUpdateForward10Pages() const;
     CommandState OnUpdateViewGrid() const;
     CommandState OnUpdateViewSheetNumbers() const;
@@ -104,9 +104,9 @@ public:
     BOOL m_bShowSheetNumbers = 0;
     BOOL m_bShowLineNumbers = 0;
     BOOL m_bShowPaperImage = 0;
-    int m_nGridStep = 0;          // 0, 1, 5 or 10 mm; read by the editing code
-    BOOL m_bPreviewMode = 0;      // the look; never stored
-    BOOL m_bTestPrint = 0;        // the next printed page is the calibration page
+    int m_nGridStep = 0;     // 0, 1, 5 or 10 mm; read by the editing code
+    BOOL m_bPreviewMode = 0; // the look; never stored
+    BOOL m_bTestPrint = 0;   // the next printed page is the calibration page
     QString m_strCursorPane;
     QString m_strSelectionPane;
 

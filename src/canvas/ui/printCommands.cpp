@@ -135,15 +135,10 @@ void PrintOnPrinter(QPrinter& printer, CPENWICKDoc& doc, BOOL* testPrint, QWidge
         return !progress.wasCanceled();
     };
     switch (PrintPages(printer, doc, job)) {
-    case PrintStatus::notStarted:
-        ShowMessage("印刷ジョブを開始できませんでした。");
-        break;
-    case PrintStatus::failed:
-        ShowMessage("印刷中にエラーが発生しました。");
-        break;
+    case PrintStatus::notStarted: ShowMessage("印刷ジョブを開始できませんでした。"); break;
+    case PrintStatus::failed: ShowMessage("印刷中にエラーが発生しました。"); break;
     case PrintStatus::printed:
-    case PrintStatus::cancelled:
-        break;
+    case PrintStatus::cancelled: break;
     }
 }
 

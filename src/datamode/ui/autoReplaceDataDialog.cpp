@@ -34,7 +34,6 @@ void CColorSwatch::paintEvent(QPaintEvent*)
 
 } // namespace dataui
 
-
 CAutoReplaceDataDialog::CAutoReplaceDataDialog(QWidget* parent)
     : QDialog(parent), m_strReplace(kKeepMarker), m_strImage(kKeepMarker), m_strNotFound(kKeepMarker)
 {
@@ -109,8 +108,8 @@ bool CAutoReplaceDataDialog::UpdateData(bool saveAndValidate)
     struct Field {
         QLineEdit* edit;
         std::string* value;
-    } fields[] = {{m_editAttr, &m_strAttr},       {m_editSearch, &m_strSearch}, {m_editMin, &m_strMin},
-                  {m_editMax, &m_strMax},         {m_editReplace, &m_strReplace}, {m_editImage, &m_strImage},
+    } fields[] = {{m_editAttr, &m_strAttr},        {m_editSearch, &m_strSearch},   {m_editMin, &m_strMin},
+                  {m_editMax, &m_strMax},          {m_editReplace, &m_strReplace}, {m_editImage, &m_strImage},
                   {m_editNotFound, &m_strNotFound}};
     if (!saveAndValidate) {
         for (const Field& f : fields)

@@ -13,10 +13,21 @@
 #include "platform/services.h"
 #include "uikit/qtText.h"
 
-
 namespace {
 
-enum Column { colCheck, colAttr, colSearch, colMin, colMax, colReplace, colText, colBack, colImage, colNotFound, colCount };
+enum Column {
+    colCheck,
+    colAttr,
+    colSearch,
+    colMin,
+    colMax,
+    colReplace,
+    colText,
+    colBack,
+    colImage,
+    colNotFound,
+    colCount
+};
 
 QString ColorCell(BOOL keep, COLORREF clr)
 {
@@ -46,9 +57,16 @@ CAutoReplaceDialog::CAutoReplaceDialog(CPENWICKDoc* doc, QWidget* parent) : QDia
     struct Header {
         const char* text;
         int width;
-    } headers[colCount] = {{"", 25},           {"属性", 100},       {"検索文字列", 200},     {"検索条件（以上）", 100},
-                           {"検索条件（以下）", 100}, {"置換文字列", 200}, {"文字列の色", 120}, {"背景色", 120},
-                           {"背景画像", 250},   {"NotFound文字列", 200}};
+    } headers[colCount] = {{"", 25},
+                           {"属性", 100},
+                           {"検索文字列", 200},
+                           {"検索条件（以上）", 100},
+                           {"検索条件（以下）", 100},
+                           {"置換文字列", 200},
+                           {"文字列の色", 120},
+                           {"背景色", 120},
+                           {"背景画像", 250},
+                           {"NotFound文字列", 200}};
     QStringList labels;
     for (const Header& h : headers)
         labels << QString::fromUtf8(h.text);
@@ -95,11 +113,13 @@ void CAutoReplaceDialog::FillRuleList()
         check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         check->setCheckState(rules.m_abEnabled[r] != 0 ? Qt::Checked : Qt::Unchecked);
         m_listRules->setItem(r, colCheck, check);
+        // clang-format off
         const QString cells[] = {FromCp932(rules.m_astrAttr[r]),    FromCp932(rules.m_astrSearch[r]),
                                  FromCp932(rules.m_astrMin[r]),     FromCp932(rules.m_astrMax[r]),
                                  FromCp932(rules.m_astrReplace[r]), ColorCell(rules.m_abKeepText[r], rules.m_aclrText[r]),
                                  ColorCell(rules.m_abKeepBack[r], rules.m_aclrBack[r]),
                                  FromCp932(rules.m_astrImage[r]),   FromCp932(rules.m_astrNotFound[r])};
+        // clang-format on
         for (int c = colAttr; c < colCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c - colAttr]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

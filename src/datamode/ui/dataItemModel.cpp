@@ -88,16 +88,11 @@ QVariant CDataItemModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         // Numbers as "%d" text: the delegate would group digits by the locale.
         switch (index.column()) {
-        case colNo:
-            return QString::number(i + 1);
-        case colText:
-            return FromCp932(m_pDoc->m_astrRegionText[i]);
-        case colLayer:
-            return QString::number(m_pDoc->m_anRegionLayer[i]);
-        case colSheet:
-            return QString::number(m_pDoc->m_anRegionSheet[i]);
-        case colPage:
-            return QString::number(PageOf(*m_pDoc, i));
+        case colNo: return QString::number(i + 1);
+        case colText: return FromCp932(m_pDoc->m_astrRegionText[i]);
+        case colLayer: return QString::number(m_pDoc->m_anRegionLayer[i]);
+        case colSheet: return QString::number(m_pDoc->m_anRegionSheet[i]);
+        case colPage: return QString::number(PageOf(*m_pDoc, i));
         }
         break;
     case Qt::DecorationRole:

@@ -6,11 +6,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -22,7 +22,6 @@
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "uikit/qtText.h"
-
 
 namespace dataui {
 
@@ -194,8 +193,8 @@ void CLabelDataEditView::SelectRow(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     QModelIndex index = m_model->index(row, 0);
-    m_listItems->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                              QItemSelectionModel::Rows);
+    m_listItems->selectionModel()->setCurrentIndex(index,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_listItems->scrollTo(index);
 }
 

@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QGroupBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -48,12 +48,17 @@ QDialogButtonBox* OkCancel(QDialog* dlg)
 IAttrDialogs* g_pTestDialogs = nullptr;
 
 // The Windows faces the program's documents name, with the families that draw them here.
+// clang-format off
 const std::pair<const char*, const char*> kWindowsFaces[] = {
     {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ ゴシック", "IPAGothic"},
     {"ＭＳ 明朝", "IPAMincho"},       {"ＭＳ Ｐ明朝", "IPAPMincho"},
 };
+// clang-format on
 
-std::string WithoutVerticalMark(const std::string& face) { return !face.empty() && face[0] == '@' ? face.substr(1) : face; }
+std::string WithoutVerticalMark(const std::string& face)
+{
+    return !face.empty() && face[0] == '@' ? face.substr(1) : face;
+}
 
 constexpr BYTE kShiftJisCharset = 128;
 constexpr BYTE kAnsiCharset = 0;
@@ -180,8 +185,8 @@ std::optional<CFontChoice> FontChoiceFromFont(const QFont& chosen, const LOGFONT
     c.lf.lfItalic = chosen.italic() ? 1 : 0;
     c.lf.lfUnderline = chosen.underline() ? 1 : 0;
     c.lf.lfStrikeOut = chosen.strikeOut() ? 1 : 0;
-    c.lf.lfCharSet = QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese) ? kShiftJisCharset
-                                                                                           : kAnsiCharset;
+    c.lf.lfCharSet =
+        QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese) ? kShiftJisCharset : kAnsiCharset;
     c.nPointSize = chosen.pointSizeF() > 0 ? static_cast<int>(chosen.pointSizeF() * 10) : 0;
     return c;
 }

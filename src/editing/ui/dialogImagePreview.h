@@ -14,17 +14,18 @@
 class QPainter;
 
 struct CPreviewImage {
-    std::string strPath;    // cp932; empty: no image
-    int nAngle = 0;         // 90, 180 or 270 turn it clockwise; other values leave it
-    int nTransparency = 0;  // percent, 0 opaque .. 100 invisible
-    bool bKey = false;      // make clrKey transparent
+    std::string strPath;   // cp932; empty: no image
+    int nAngle = 0;        // 90, 180 or 270 turn it clockwise; other values leave it
+    int nTransparency = 0; // percent, 0 opaque .. 100 invisible
+    bool bKey = false;     // make clrKey transparent
     COLORREF clrKey = 0xFFFFFF;
 };
 
 // Where an image of w x h pixels goes in the box.
 QRect PlacePreviewImage(const QRect& box, int w, int h);
 // Fills the box (white when noBack) and draws the image over it; an image that cannot be read draws nothing.
-void DrawDialogImagePreview(QPainter& painter, const QRect& box, bool noBack, COLORREF back, const CPreviewImage& image);
+void DrawDialogImagePreview(QPainter& painter, const QRect& box, bool noBack, COLORREF back,
+                            const CPreviewImage& image);
 
 // A frame whose inside is painted by a callback, for the preview controls.
 class CPreviewFrame : public QFrame {

@@ -42,16 +42,11 @@ CFindReplaceTextDialog::CFindReplaceTextDialog(QWidget* parent) : QDialog(parent
 QPushButton* CFindReplaceTextDialog::Button(int id) const
 {
     switch (id) {
-    case IDC_FIND_NEXT:
-        return m_btnFindNext;
-    case IDC_REPLACE:
-        return m_btnReplace;
-    case IDC_REPLACE_ALL:
-        return m_btnReplaceAll;
-    case 1:
-        return m_btnClose;
-    default:
-        return nullptr;
+    case IDC_FIND_NEXT: return m_btnFindNext;
+    case IDC_REPLACE: return m_btnReplace;
+    case IDC_REPLACE_ALL: return m_btnReplaceAll;
+    case 1: return m_btnClose;
+    default: return nullptr;
     }
 }
 

@@ -11,8 +11,13 @@ class QPushButton;
 class CFindReplaceTextDialog : public QDialog {
     Q_OBJECT
 public:
-    enum ControlId : int { IDC_FIND_TEXT = 1628, IDC_REPLACE_TEXT = 1629, IDC_FIND_NEXT = 1840, IDC_REPLACE = 1846,
-                           IDC_REPLACE_ALL = 1630 };
+    enum ControlId : int {
+        IDC_FIND_TEXT = 1628,
+        IDC_REPLACE_TEXT = 1629,
+        IDC_FIND_NEXT = 1840,
+        IDC_REPLACE = 1846,
+        IDC_REPLACE_ALL = 1630
+    };
 
     explicit CFindReplaceTextDialog(QWidget* parent = nullptr);
 

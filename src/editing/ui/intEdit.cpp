@@ -86,10 +86,7 @@ CIntEdit::CIntEdit(QWidget* parent) : QWidget(parent)
     connect(m_pDown, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-CIntEdit::CIntEdit(int spinMin, int spinMax, QWidget* parent) : CIntEdit(parent)
-{
-    SetSpinRange(spinMin, spinMax);
-}
+CIntEdit::CIntEdit(int spinMin, int spinMax, QWidget* parent) : CIntEdit(parent) { SetSpinRange(spinMin, spinMax); }
 
 void CIntEdit::SetSpinRange(int lo, int hi)
 {

@@ -82,8 +82,8 @@ bool CKeisennPropPage::ReadFields(bool quiet)
 {
     CKeisennPageModel& m = m_model;
     int sx = m.m_nStartX, sy = m.m_nStartY, ex = m.m_nEndX, ey = m.m_nEndY, w = m.m_nLineWidth;
-    if (!m_pStartX->Read(sx, quiet) || !m_pStartY->Read(sy, quiet) || !m_pEndX->Read(ex, quiet) || !m_pEndY->Read(ey, quiet) ||
-        !m_pLineWidth->Read(w, quiet))
+    if (!m_pStartX->Read(sx, quiet) || !m_pStartY->Read(sy, quiet) || !m_pEndX->Read(ex, quiet) ||
+        !m_pEndY->Read(ey, quiet) || !m_pLineWidth->Read(w, quiet))
         return false;
     m.m_nStartX = sx, m.m_nStartY = sy, m.m_nEndX = ex, m.m_nEndY = ey, m.m_nLineWidth = w;
     return true;

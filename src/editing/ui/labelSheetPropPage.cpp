@@ -18,7 +18,6 @@
 #include "editing/ui/uiText.h"
 #include "platform/cp932.h"
 
-
 std::string CLabelSheetPropPage::PaperImageFilter()
 {
     return cp932::FromUtf8("画像ファイル(*.jpg;*.bmp;*.png;*.tif)|*.jpg;*.bmp;*.png;*.tif||").value();
@@ -74,7 +73,8 @@ CLabelSheetPropPage::CLabelSheetPropPage(CLabelSheetPageModel& model, QWidget* p
     m_pPreview->SetPainter([this](QPainter& p, const QRect& box) { PaintPreview(p, box); });
     m_pPreviewWidget = m_pPreview;
 
-    MakeList({"No.", QString::fromUtf8("X座標"), QString::fromUtf8("Y座標"), QString::fromUtf8("高さ"), QString::fromUtf8("幅")},
+    MakeList({"No.", QString::fromUtf8("X座標"), QString::fromUtf8("Y座標"), QString::fromUtf8("高さ"),
+              QString::fromUtf8("幅")},
              {50, 70, 70, 70, 70});
 
     auto* top = new QHBoxLayout;
@@ -125,8 +125,8 @@ bool CLabelSheetPropPage::ReadFields(bool quiet)
         w = m.m_nWidth;
     std::string image;
     if (!m_pPaperHeight->Read(paperHeight, quiet) || !m_pPaperWidth->Read(paperWidth, quiet) ||
-        !editui::ReadText(m_pPaperImage, image, quiet) || !m_pX->Read(x, quiet) || !m_pY->Read(y, quiet) || !m_pHeight->Read(h, quiet) ||
-        !m_pWidth->Read(w, quiet))
+        !editui::ReadText(m_pPaperImage, image, quiet) || !m_pX->Read(x, quiet) || !m_pY->Read(y, quiet) ||
+        !m_pHeight->Read(h, quiet) || !m_pWidth->Read(w, quiet))
         return false;
     m.m_nPaperHeight = paperHeight, m.m_nPaperWidth = paperWidth, m.m_strPaperImage = image;
     m.m_nX = x, m.m_nY = y, m.m_nHeight = h, m.m_nWidth = w;

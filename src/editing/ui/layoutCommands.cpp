@@ -53,30 +53,38 @@ void RegisterLayoutCommands(CCommandTable& table)
                  layout::CanFitSheetToImage);
     }
     for (bool h : {true, false}) {
-        OnCanvas(table, h ? ID_SHEET_CENTER_H : ID_SHEET_CENTER_V,
-                 [h](COrvelView& v, CPENWICKDoc& doc) { layout::CenterSheets(doc, h, &v); }, layout::CanCenterSheets);
-        OnCanvas(table, h ? ID_REGION_CENTER_H : ID_REGION_CENTER_V,
-                 [h](COrvelView& v, CPENWICKDoc& doc) { layout::CenterRegions(doc, h, &v); }, layout::CanCenterRegions);
-        OnCanvas(table, h ? ID_LINE_CENTER_H : ID_LINE_CENTER_V,
-                 [h](COrvelView& v, CPENWICKDoc& doc) { layout::CenterLines(doc, h, &v); }, layout::CanCenterLines);
-        OnCanvas(table, h ? ID_REGION_SPACE_H : ID_REGION_SPACE_V,
-                 [h](COrvelView& v, CPENWICKDoc& doc) { layout::SpaceEvenly(doc, h, &v); }, layout::CanSpaceEvenly);
+        OnCanvas(
+            table, h ? ID_SHEET_CENTER_H : ID_SHEET_CENTER_V,
+            [h](COrvelView& v, CPENWICKDoc& doc) { layout::CenterSheets(doc, h, &v); }, layout::CanCenterSheets);
+        OnCanvas(
+            table, h ? ID_REGION_CENTER_H : ID_REGION_CENTER_V,
+            [h](COrvelView& v, CPENWICKDoc& doc) { layout::CenterRegions(doc, h, &v); }, layout::CanCenterRegions);
+        OnCanvas(
+            table, h ? ID_LINE_CENTER_H : ID_LINE_CENTER_V,
+            [h](COrvelView& v, CPENWICKDoc& doc) { layout::CenterLines(doc, h, &v); }, layout::CanCenterLines);
+        OnCanvas(
+            table, h ? ID_REGION_SPACE_H : ID_REGION_SPACE_V,
+            [h](COrvelView& v, CPENWICKDoc& doc) { layout::SpaceEvenly(doc, h, &v); }, layout::CanSpaceEvenly);
     }
-    OnCanvas(table, ID_LINE_SPACE, [](COrvelView& v, CPENWICKDoc& doc) { layout::SpaceLinesEvenly(doc, &v); },
-             layout::CanSpaceLinesEvenly);
-    OnCanvas(table, ID_SHEET_DIVIDE,
-             [](COrvelView& v, CPENWICKDoc& doc) { RunDivideDialog(doc, true, &v, v.window()); }, layout::CanDivideSheet);
-    OnCanvas(table, ID_REGION_DIVIDE,
-             [](COrvelView& v, CPENWICKDoc& doc) { RunDivideDialog(doc, false, &v, v.window()); },
-             layout::CanDivideRegion);
-    OnCanvas(table, ID_LINE_ALL_SHEETS,
-             [](COrvelView& v, CPENWICKDoc& doc) { layout::PlaceLinesOnAllSheets(doc, &v); },
-             layout::CanPlaceLinesOnAllSheets);
-    OnCanvas(table, ID_SHEET_COPY_SETTINGS,
-             [](COrvelView& v, CPENWICKDoc& doc) { layout::CopySheetSettingsToAll(doc, &v); },
-             layout::CanCopySheetSettings);
-    OnCanvas(table, ID_SHEET_ORDER, [](COrvelView& v, CPENWICKDoc& doc) { RunSheetOrderDialog(doc, &v, v.window()); },
-             layout::CanCopySheetSettings);
-    OnCanvas(table, ID_DELETE_ITEM, [](COrvelView& v, CPENWICKDoc& doc) { layout::DeleteItem(doc, &v); },
-             layout::CanDeleteItem);
+    OnCanvas(
+        table, ID_LINE_SPACE, [](COrvelView& v, CPENWICKDoc& doc) { layout::SpaceLinesEvenly(doc, &v); },
+        layout::CanSpaceLinesEvenly);
+    OnCanvas(
+        table, ID_SHEET_DIVIDE, [](COrvelView& v, CPENWICKDoc& doc) { RunDivideDialog(doc, true, &v, v.window()); },
+        layout::CanDivideSheet);
+    OnCanvas(
+        table, ID_REGION_DIVIDE, [](COrvelView& v, CPENWICKDoc& doc) { RunDivideDialog(doc, false, &v, v.window()); },
+        layout::CanDivideRegion);
+    OnCanvas(
+        table, ID_LINE_ALL_SHEETS, [](COrvelView& v, CPENWICKDoc& doc) { layout::PlaceLinesOnAllSheets(doc, &v); },
+        layout::CanPlaceLinesOnAllSheets);
+    OnCanvas(
+        table, ID_SHEET_COPY_SETTINGS, [](COrvelView& v, CPENWICKDoc& doc) { layout::CopySheetSettingsToAll(doc, &v); },
+        layout::CanCopySheetSettings);
+    OnCanvas(
+        table, ID_SHEET_ORDER, [](COrvelView& v, CPENWICKDoc& doc) { RunSheetOrderDialog(doc, &v, v.window()); },
+        layout::CanCopySheetSettings);
+    OnCanvas(
+        table, ID_DELETE_ITEM, [](COrvelView& v, CPENWICKDoc& doc) { layout::DeleteItem(doc, &v); },
+        layout::CanDeleteItem);
 }

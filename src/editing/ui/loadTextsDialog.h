@@ -33,7 +33,7 @@ public:
     CImportTextDialog(const CPENWICKDoc& doc, CImportSelection selection, const QString& text,
                       QWidget* parent = nullptr);
 
-    QString m_strText;               // the edit's text, lines ending in CR LF as the document takes them
+    QString m_strText;                // the edit's text, lines ending in CR LF as the document takes them
     std::vector<QString> m_astrLines; // the lines of the last fit
     std::vector<int> m_anSpaces;      // per region: spaces left (positive) or over (negative)
 

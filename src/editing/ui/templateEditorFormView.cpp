@@ -22,7 +22,8 @@ CLabelTemplatePropSheet::CLabelTemplatePropSheet(CTemplateEditorModel& model, QW
     m_pTextPage = new CTextRectPropPage(model.m_textPage);
     m_pLinePage = new CKeisennPropPage(model.m_linePage);
     m_pEtcPage = new CETCPropPage(model.m_etcPage);
-    for (CTemplatePropPage* p : std::initializer_list<CTemplatePropPage*>{m_pSheetPage, m_pTextPage, m_pLinePage, m_pEtcPage})
+    for (CTemplatePropPage* p :
+         std::initializer_list<CTemplatePropPage*>{m_pSheetPage, m_pTextPage, m_pLinePage, m_pEtcPage})
         addTab(p, p->windowTitle());
     connect(this, &QTabWidget::currentChanged, this, &CLabelTemplatePropSheet::OnCurrentChanged);
 }

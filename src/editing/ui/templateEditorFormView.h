@@ -59,8 +59,8 @@ public:
     CPENWICKDoc* GetDocument() const { return m_pDoc; }
     CTemplateEditorModel& Model() { return m_model; }
 
-    QComboBox* m_pLayerCombo;     // 1180
-    QPushButton* m_pCommit;       // 1102
+    QComboBox* m_pLayerCombo; // 1180
+    QPushButton* m_pCommit;   // 1102
     CLabelTemplatePropSheet* m_pSheet;
 
 protected:

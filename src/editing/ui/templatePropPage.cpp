@@ -80,7 +80,8 @@ void CTemplatePropPage::SelectOnly(const std::vector<int>& rows)
             selection.select(m_pList->model()->index(r, 0), m_pList->model()->index(r, m_pList->columnCount() - 1));
     m_pList->selectionModel()->select(selection, QItemSelectionModel::Select);
     if (!rows.empty() && rows.front() >= 0 && rows.front() < m_pList->rowCount())
-        m_pList->selectionModel()->setCurrentIndex(m_pList->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+        m_pList->selectionModel()->setCurrentIndex(m_pList->model()->index(rows.front(), 0),
+                                                   QItemSelectionModel::NoUpdate);
 }
 
 void CTemplatePropPage::FillList(bool selectDocument)

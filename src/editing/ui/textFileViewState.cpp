@@ -40,8 +40,8 @@ public:
             auto* ke = static_cast<QKeyEvent*>(event);
             bool copy = ke->matches(QKeySequence::Copy), paste = ke->matches(QKeySequence::Paste);
             if (copy || paste)
-                if (COrvelView* view = CanvasOf(watched); view && view->GetDocument() &&
-                                                          !view->GetDocument()->m_bTemplateMode) {
+                if (COrvelView* view = CanvasOf(watched);
+                    view && view->GetDocument() && !view->GetDocument()->m_bTemplateMode) {
                     if (copy && OnUpdateCopyDataRegion(*view)) {
                         OnCopyDataRegion(*view);
                         return true;
@@ -217,13 +217,15 @@ bool OnUpdatePasteDataRegion(COrvelView& view)
 
 void OnCopyDataRegion(COrvelView& view)
 {
-    if (CPENWICKDoc* doc = view.GetDocument(); doc && CopyDataRegion(*doc, CTextFileViewState::For(view).m_clipboard, &view))
+    if (CPENWICKDoc* doc = view.GetDocument();
+        doc && CopyDataRegion(*doc, CTextFileViewState::For(view).m_clipboard, &view))
         Repaint(view);
 }
 
 void OnPasteDataRegion(COrvelView& view)
 {
     CTextFileViewState& state = CTextFileViewState::For(view);
-    if (CPENWICKDoc* doc = view.GetDocument(); doc && PasteDataRegion(*doc, state.m_clipboard, view.RButtonPoint(), &view))
+    if (CPENWICKDoc* doc = view.GetDocument();
+        doc && PasteDataRegion(*doc, state.m_clipboard, view.RButtonPoint(), &view))
         Repaint(view);
 }

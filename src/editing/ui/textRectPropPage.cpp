@@ -18,7 +18,6 @@
 #include "editing/ui/intEdit.h"
 #include "editing/ui/uiText.h"
 
-
 CTextRectPropPage::CTextRectPropPage(CTextRectPageModel& model, QWidget* parent)
     : CTemplatePropPage(parent), m_model(model)
 {

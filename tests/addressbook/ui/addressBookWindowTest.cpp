@@ -85,8 +85,7 @@ protected:
 };
 
 // A dialog script: fill is given the dialog (which presses its buttons); the result is the dialog's.
-template <class D>
-std::function<int(QDialog&)> Script(std::function<void(D&)> fill)
+template <class D> std::function<int(QDialog&)> Script(std::function<void(D&)> fill)
 {
     return [fill](QDialog& dlg) {
         auto* d = dynamic_cast<D*>(&dlg);
@@ -218,7 +217,7 @@ TEST_F(AddressBookWindow, SexKeepsTheStoredValueUnlessAnotherIsPicked)
         {"", nullptr, "", ""},
         {"M", nullptr, "M", "M"},
         {"\xFF\xFE", nullptr, QString(), "\xFF\xFE"}, // bytes no codec reads come back unchanged
-        {J("女"), nullptr, "女性", J("女性")},             // the first item that begins with the value
+        {J("女"), nullptr, "女性", J("女性")},        // the first item that begins with the value
         {J("女性"), nullptr, "女性", J("女性")},
         {"", "女性", "", J("女性")},
         {"M", "男性", "M", J("男性")},
@@ -396,7 +395,11 @@ TEST_F(AddressBookWindow, FileDialogsOpenInTheUsersFoldersAndShowTheirTypeOnce)
     const QString csvFolder = QString::fromStdString(std::filesystem::temp_directory_path().string());
     RememberUserFile(UserFileKind::csv, csvFolder + QStringLiteral("/last.csv"));
     CAddressDataDialog w(doc);
-    struct Case { AddressFileKind kind; QString folder; const char* type; };
+    struct Case {
+        AddressFileKind kind;
+        QString folder;
+        const char* type;
+    };
     for (const Case& c : {Case{AddressFileKind::CsvExport, csvFolder, "CSVファイル(*.csv)"},
                           Case{AddressFileKind::CsvImport, csvFolder, "CSVファイル(*.csv)"},
                           Case{AddressFileKind::AddressBookOpen, QDir::homePath(), "住所録ファイル(*.kxa)"},
@@ -529,22 +532,26 @@ TEST_F(AddressBookWindow, TabMenuAndListTexts)
     QStringList tabs;
     for (int i = 0; i < w.m_wndGroupTab->GetItemCount(); ++i)
         tabs << w.m_wndGroupTab->Label(i);
-    EXPECT_EQ(tabs, (QStringList{"あ", "か", "さ", "た", "な", "は", "ま", "や", "ら", "わ", "ABC", "DEF", "GHI", "JKL",
-                                 "MNO", "PQR", "STU", "VWX", "YZ", "すべて", "検索結果", "印刷予約", "差出人"}));
+    EXPECT_EQ(tabs, (QStringList{"あ",  "か",  "さ",  "た",     "な",       "は",       "ま",    "や",
+                                 "ら",  "わ",  "ABC", "DEF",    "GHI",      "JKL",      "MNO",   "PQR",
+                                 "STU", "VWX", "YZ",  "すべて", "検索結果", "印刷予約", "差出人"}));
 
-    const QStringList send = {"E-メール1送信", "E-メール2送信", "携帯メール1送信", "携帯メール2送信", "会社メール送信",
-                              "-", "URLを開く", "会社URLを開く"};
+    const QStringList send = {"E-メール1送信",   "E-メール2送信",  "携帯メール1送信",
+                              "携帯メール2送信", "会社メール送信", "-",
+                              "URLを開く",       "会社URLを開く"};
     struct MenuCase {
         QString title;
         QStringList texts;
     } bar[] = {
         {"ファイル(&F)",
-         {"住所録ファイルを開く(&O)", "住所録データの保存(&S)", "-", "CSVファイルからインポート(&I)", "CSVファイル出力(&C)"}},
+         {"住所録ファイルを開く(&O)", "住所録データの保存(&S)", "-", "CSVファイルからインポート(&I)",
+          "CSVファイル出力(&C)"}},
         {"編集(&E)",
          {"元に戻す(&U)", "やり直し(&R)", "-", "住所録データ(&A)/追加(&A)", "住所録データ(&A)/変更(&U)",
           "住所録データ(&A)/削除(&D)", "住所録データ(&A)/-", "住所録データ(&A)/印刷予約(&R)",
           "住所録データ(&A)/印刷予約解除(&C)", "住所録データ(&A)/-", "住所録データ(&A)/この順番をデフォルトにする(&T)",
-          "送受信履歴(&R)/追加(&A)", "送受信履歴(&R)/変更(&U)", "送受信履歴(&R)/削除(&D)", "-", "住所録データの検索(&S)"}},
+          "送受信履歴(&R)/追加(&A)", "送受信履歴(&R)/変更(&U)", "送受信履歴(&R)/削除(&D)", "-",
+          "住所録データの検索(&S)"}},
         {"機能(&K)", send},
     };
     ASSERT_EQ(w.m_menuBar->actions().size(), 3);
@@ -557,10 +564,22 @@ TEST_F(AddressBookWindow, TabMenuAndListTexts)
 
     const QStringList records = {"住所録データの追加", "住所録データの変更", "住所録データの削除"};
     QStringList addressMenu = QStringList{"印刷予約", "印刷予約解除", "-"} + records +
-                              QStringList{"-", "送受信履歴の追加", "送受信履歴の変更", "送受信履歴の削除", "-",
-                                          "E-メール1メール送信", "E-メール2メール送信", "携帯メール1メール送信",
-                                          "携帯メール2メール送信", "会社メールメール送信", "-", "URLを開く",
-                                          "会社URLを開く", "-", "住所録データをすべて選択", "送受信履歴をすべて選択"};
+                              QStringList{"-",
+                                          "送受信履歴の追加",
+                                          "送受信履歴の変更",
+                                          "送受信履歴の削除",
+                                          "-",
+                                          "E-メール1メール送信",
+                                          "E-メール2メール送信",
+                                          "携帯メール1メール送信",
+                                          "携帯メール2メール送信",
+                                          "会社メールメール送信",
+                                          "-",
+                                          "URLを開く",
+                                          "会社URLを開く",
+                                          "-",
+                                          "住所録データをすべて選択",
+                                          "送受信履歴をすべて選択"};
     QStringList senderMenu = QStringList{"差出人に指定", "-"} + records + QStringList{"-"} + send +
                              QStringList{"-", "住所録データをすべて選択"};
     ClickTab(w, 0);
@@ -593,8 +612,8 @@ TEST_F(AddressBookWindow, TabMenuAndListTexts)
     CSearchDataDialog search(conditions);
     EXPECT_EQ(ComboTexts(search.m_comboRelation), (QStringList{"指定なし", "その他"}));
     EXPECT_EQ(ComboTexts(search.m_comboSex), (QStringList{"指定なし", "男性", "女性"}));
-    EXPECT_EQ(ComboTexts(search.m_comboDateCondition),
-              (QStringList{"指定なし", "以後", "以後（この日付も含む）", "この日付のみ", "以前（この日付も含む）", "以前"}));
+    EXPECT_EQ(ComboTexts(search.m_comboDateCondition), (QStringList{"指定なし", "以後", "以後（この日付も含む）",
+                                                                    "この日付のみ", "以前（この日付も含む）", "以前"}));
     EXPECT_EQ(ComboTexts(search.m_comboAgeCondition),
               (QStringList{"指定なし", "より上", "以上", "同じ年齢", "以下", "未満"}));
     EXPECT_EQ(ComboTexts(search.m_comboReservation), (QStringList{"指定なし", "未", "予約済"}));
@@ -621,12 +640,8 @@ TEST(PictureEditCtrl, AHugePictureIsDecodedWithinItsBound)
     struct Case {
         QSize full, decoded;
     } cases[] = {
-        {{640, 480}, {640, 480}},
-        {{4096, 4096}, {4096, 4096}},
-        {{5600, 5600}, {4096, 4096}},
-        {{20000, 1000}, {18317, 915}},
-        {{1, 100000000}, {1, 16777216}},
-        {{}, {}},
+        {{640, 480}, {640, 480}},      {{4096, 4096}, {4096, 4096}},    {{5600, 5600}, {4096, 4096}},
+        {{20000, 1000}, {18317, 915}}, {{1, 100000000}, {1, 16777216}}, {{}, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CPictureEditCtrl::DecodeSize(c.full), c.decoded) << c.full.width() << "x" << c.full.height();

@@ -82,9 +82,8 @@ TEST(OrvelView, NavigationEnableRulesAndTargets)
         int from, command;
         bool enabled;
         int to;
-    } moves[] = {{11, ID_PAGE_BACK10, true, 1},      {10, ID_PAGE_BACK10, false, 1},
-                 {15, ID_PAGE_FORWARD10, true, 25},  {16, ID_PAGE_FORWARD10, false, 25},
-                 {7, ID_PAGE_LAST, true, 25},        {7, ID_PAGE_FIRST, true, 1},
+    } moves[] = {{11, ID_PAGE_BACK10, true, 1},      {10, ID_PAGE_BACK10, false, 1}, {15, ID_PAGE_FORWARD10, true, 25},
+                 {16, ID_PAGE_FORWARD10, false, 25}, {7, ID_PAGE_LAST, true, 25},    {7, ID_PAGE_FIRST, true, 1},
                  {7, ID_PAGE_NEXT, true, 8},         {7, ID_PAGE_PREV, true, 6}};
     for (const Move& m : moves) {
         big.doc.m_nCurPage = m.from;
@@ -184,8 +183,8 @@ TEST(OrvelView, DisplayTogglesAndGridStepsSurviveARestartButTheLookDoesNot)
     Pages d(1, 1);
     {
         COrvelView view(&d.doc);
-        for (int id : {ID_VIEW_GRID, ID_VIEW_SHEET_NUMBERS, ID_VIEW_REGION_NUMBERS, ID_VIEW_LINE_NUMBERS,
-                       ID_VIEW_PAPER_IMAGE}) {
+        for (int id :
+             {ID_VIEW_GRID, ID_VIEW_SHEET_NUMBERS, ID_VIEW_REGION_NUMBERS, ID_VIEW_LINE_NUMBERS, ID_VIEW_PAPER_IMAGE}) {
             EXPECT_FALSE(Checked(view, id));
             EXPECT_TRUE(view.OnCommand(id));
             EXPECT_TRUE(Checked(view, id));
@@ -216,7 +215,8 @@ TEST(OrvelView, StatusPaneTexts)
     SnappedView view(&d.doc);
     view.resize(300, 400);
     std::vector<std::pair<int, QString>> shown;
-    QObject::connect(&view, &COrvelView::statusTextChanged, [&](int pane, const QString& text) { shown.emplace_back(pane, text); });
+    QObject::connect(&view, &COrvelView::statusTextChanged,
+                     [&](int pane, const QString& text) { shown.emplace_back(pane, text); });
     EXPECT_EQ(view.PaneText(ID_INDICATOR_CURSOR), QString::fromUtf8("カーソルの現在座標"));
     EXPECT_EQ(view.PaneText(ID_INDICATOR_SELECTION), QString::fromUtf8("選択されている領域"));
     EXPECT_EQ(view.PaneText(ID_INDICATOR_TEMPLATE), QString::fromUtf8("はがき"));

@@ -413,7 +413,8 @@ TEST(PrintCommands, PaperPickedInTheDialogStaysAndALargerDocumentPaperStillPrint
     OnFilePrint(a3.doc, testPrint, nullptr);
     PaperDoc postcard(1000, 1480, 1);
     OnFilePrint(postcard.doc, testPrint, nullptr);
-    EXPECT_EQ(dialogs.shownPaper, (std::vector<QPageSize::PageSizeId>{QPageSize::A3, QPageSize::A4, QPageSize::Postcard}));
+    EXPECT_EQ(dialogs.shownPaper,
+              (std::vector<QPageSize::PageSizeId>{QPageSize::A3, QPageSize::A4, QPageSize::Postcard}));
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

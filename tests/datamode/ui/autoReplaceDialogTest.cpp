@@ -93,8 +93,9 @@ TEST_F(RuleDialog, ListsEveryRuleWithItsCheckBox)
     QStringList cells;
     for (int c = 1; c < 10; ++c)
         cells << list->item(5, c)->text();
-    EXPECT_EQ(cells, (QStringList{QStringLiteral("氏名(R)"), QStringLiteral("s氏名(R)"), "", "10", QStringLiteral("そのまま"),
-                                  "R:255, G:0, B:0", "R:1, G:2, B:3", QStringLiteral("/img/氏名(R).png"), "nf"}));
+    EXPECT_EQ(cells,
+              (QStringList{QStringLiteral("氏名(R)"), QStringLiteral("s氏名(R)"), "", "10", QStringLiteral("そのまま"),
+                           "R:255, G:0, B:0", "R:1, G:2, B:3", QStringLiteral("/img/氏名(R).png"), "nf"}));
     EXPECT_EQ(list->item(0, 6)->text(), QStringLiteral("そのまま")) << "a kept colour hides the stored one";
 }
 
@@ -269,7 +270,8 @@ TEST(RuleEditor, TextWithoutACp932FormIsRefused)
     e.accept();
     EXPECT_NE(e.result(), QDialog::Accepted) << "the dialog stays open";
     EXPECT_EQ(e.m_strAttr, "") << "no member changed";
-    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{J("入力された文字列には使用できない文字が含まれています。")});
+    EXPECT_EQ(fakes.messages.shown,
+              std::vector<std::string>{J("入力された文字列には使用できない文字が含まれています。")});
 }
 
 TEST_F(RuleDialog, SettingsCommandWritesTheRulesFileHoweverTheDialogCloses)

@@ -108,10 +108,8 @@ TEST_F(DataPanel, PageAndIconOfARow)
         const char* image;
         CDataItemModel::Icon icon;
     } cases[] = {
-        {0xFFFFFF, 1, "", CDataItemModel::iconPlain},
-        {0xFF0000, 0, "", CDataItemModel::iconFill},
-        {0xFF0000, 1, "", CDataItemModel::iconPlain},
-        {0xFFFFFF, 0, "", CDataItemModel::iconPlain},
+        {0xFFFFFF, 1, "", CDataItemModel::iconPlain},       {0xFF0000, 0, "", CDataItemModel::iconFill},
+        {0xFF0000, 1, "", CDataItemModel::iconPlain},       {0xFFFFFF, 0, "", CDataItemModel::iconPlain},
         {0xFF0000, 0, "/a.png", CDataItemModel::iconImage},
     };
     for (const Case& c : cases) {

@@ -11,9 +11,9 @@
 #include "editing/ui/intEdit.h"
 #include "editing/ui/uiText.h"
 #include "support/fakes.h"
+#include "uiTestSupport.h"
 #include "uikit/commandIds.h"
 #include "uikit/commandTable.h"
-#include "uiTestSupport.h"
 
 namespace {
 
@@ -101,7 +101,11 @@ TEST(AttrFontChoice, StoredFacesGoThroughTheirSubstitutesAndBack)
     EXPECT_EQ(shown.family(), "IPAMincho");
     EXPECT_TRUE(shown.underline());
 
-    struct Case { const char* initial; const char* chosen; const char* stored; };
+    struct Case {
+        const char* initial;
+        const char* chosen;
+        const char* stored;
+    };
     for (Case c : {Case{"@ＭＳ 明朝", "IPAMincho", "@ＭＳ 明朝"}, Case{"@ＭＳ 明朝", "IPAPGothic", "@ＭＳ Ｐゴシック"},
                    Case{"ＭＳ 明朝", "DejaVu Sans", "DejaVu Sans"}, Case{"Arial", "Arial", "Arial"}}) {
         lf.SetFaceName(Face(c.initial));

@@ -39,7 +39,10 @@ QImage Draw(bool noBack, COLORREF back, const CPreviewImage& image)
 
 TEST(PreviewPlacement, SmallImagesAreCentredAndLargeOnesShrunkToFit)
 {
-    struct Case { int w, h; QRect expected; };
+    struct Case {
+        int w, h;
+        QRect expected;
+    };
     const Case cases[] = {
         {100, 50, {50, 75, 100, 50}},  {200, 200, {0, 0, 200, 200}}, {400, 100, {0, 75, 200, 50}},
         {400, 200, {0, 50, 200, 100}}, {100, 400, {75, 0, 50, 200}}, {300, 150, {0, 50, 200, 100}},
@@ -81,7 +84,11 @@ TEST(PreviewDrawing, TransparencyAndKeyColour)
 {
     CPreviewImage image;
     image.strPath = WriteImage("preview-key.png", 100, 50);
-    struct Case { int transparency; bool key; QRgb left, right; };
+    struct Case {
+        int transparency;
+        bool key;
+        QRgb left, right;
+    };
     const Case cases[] = {
         {0, false, qRgb(255, 0, 0), qRgb(0, 255, 0)},
         {100, false, qRgb(0, 0, 255), qRgb(0, 0, 255)},
@@ -97,8 +104,10 @@ TEST(PreviewDrawing, TransparencyAndKeyColour)
             return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
                    std::abs(qBlue(a) - qBlue(b)) <= 2;
         };
-        EXPECT_TRUE(near(out.pixel(60, 100), c.left)) << c.transparency << " " << c.key << " " << std::hex << out.pixel(60, 100);
-        EXPECT_TRUE(near(out.pixel(140, 100), c.right)) << c.transparency << " " << c.key << " " << std::hex << out.pixel(140, 100);
+        EXPECT_TRUE(near(out.pixel(60, 100), c.left))
+            << c.transparency << " " << c.key << " " << std::hex << out.pixel(60, 100);
+        EXPECT_TRUE(near(out.pixel(140, 100), c.right))
+            << c.transparency << " " << c.key << " " << std::hex << out.pixel(140, 100);
     }
 }
 
@@ -106,13 +115,19 @@ TEST(PreviewDrawing, RotationTurnsClockwiseBeforePlacing)
 {
     CPreviewImage image;
     image.strPath = WriteImage("preview-turn.png", 40, 20); // red left, green right
-    struct Case { int angle; QRect rect; QPoint red, green; };
+    struct Case {
+        int angle;
+        QRect rect;
+        QPoint red, green;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, {80, 90, 40, 20}, {85, 100}, {115, 100}},
         {90, {90, 80, 20, 40}, {100, 85}, {100, 115}},   // left went to the top
         {180, {80, 90, 40, 20}, {115, 100}, {85, 100}},
         {270, {90, 80, 20, 40}, {100, 115}, {100, 85}},  // left went to the bottom
     };
+    // clang-format on
     for (const Case& c : cases) {
         image.nAngle = c.angle;
         QImage out = Draw(false, kBlue, image);

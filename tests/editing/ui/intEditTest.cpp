@@ -26,7 +26,11 @@ struct IntField : testing::Test {
 
 TEST(IntFieldParse, ReadsWhatADialogReadsAsAnInteger)
 {
-    struct Case { const char* text; std::optional<int> value; };
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    };
+    // clang-format off
     const Case cases[] = {
         {"0", 0},           {"42", 42},        {" 7\t", 7},    {"-12", -12},     {"+3", 3},
         {"2147483647", 2147483647},            {"-2147483648", -2147483647 - 1},
@@ -34,6 +38,7 @@ TEST(IntFieldParse, ReadsWhatADialogReadsAsAnInteger)
         {"1 2", std::nullopt}, {"1.5", std::nullopt}, {"2147483648", std::nullopt},
         {"99999999999999999999", std::nullopt}, {"１２", std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(CIntEdit::Parse(QString::fromUtf8(c.text)), c.value) << c.text;
 }

@@ -24,9 +24,9 @@
 #include "editing/ui/uiText.h"
 #include "platform/paths.h"
 #include "support/fakes.h"
+#include "uiTestSupport.h"
 #include "uikit/commandIds.h"
 #include "uikit/commandTable.h"
-#include "uiTestSupport.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "editing/ui/mouseCanvasEditor.h"
 #include "editing/ui/uiText.h"
 #include "support/fakes.h"
+#include "uiTestSupport.h"
 #include "uikit/commandIds.h"
 #include "uikit/commandTable.h"
-#include "uiTestSupport.h"
 
 namespace {
 
@@ -40,7 +40,11 @@ struct LayoutUi : testing::Test {
 
 TEST_F(LayoutUi, TableDialogRefusesValuesOutOfRangeAndStaysOpen)
 {
-    struct Case { CIntEdit* (CKeisennHyouDialog::*field)() const; const char* text; const char* message; };
+    struct Case {
+        CIntEdit* (CKeisennHyouDialog::*field)() const;
+        const char* text;
+        const char* message;
+    };
     CKeisennHyouDialog dlg;
     for (Case c : {Case{&CKeisennHyouDialog::RowsEdit, "101", "1 から 100 までの整数を入力してください。"},
                    Case{&CKeisennHyouDialog::ColsEdit, "0", "1 から 100 までの整数を入力してください。"},
@@ -95,9 +99,9 @@ TEST_F(LayoutUi, TablePreviewDrawsOnlyTheCheckedSides)
     dlg.SideCheck(0)->setChecked(false);
     QImage img = dlg.Preview()->grab().toImage();
     int midX = img.width() / 2;
-    EXPECT_NE(img.pixelColor(midX, 10), QColor(Qt::black));                 // top unchecked
-    EXPECT_EQ(img.pixelColor(midX, img.height() - 11), QColor(Qt::black));  // bottom
-    EXPECT_EQ(img.pixelColor(10, img.height() / 2), QColor(Qt::black));     // left
+    EXPECT_NE(img.pixelColor(midX, 10), QColor(Qt::black));                // top unchecked
+    EXPECT_EQ(img.pixelColor(midX, img.height() - 11), QColor(Qt::black)); // bottom
+    EXPECT_EQ(img.pixelColor(10, img.height() / 2), QColor(Qt::black));    // left
 }
 
 TEST_F(LayoutUi, SplitDialogChecksItsRangesAndSplits)
@@ -154,10 +158,12 @@ TEST_F(LayoutUi, SheetOrderDialogTakesClicksUntilEverySheetIsOrdered)
 TEST_F(LayoutUi, SheetOrderPreviewShowsTheWholePaperAndTheFramesAlongItsEdges)
 {
     const QColor gray(128, 128, 128), green(0, 255, 0), white(Qt::white);
-    struct Case { RECT paper, sheet; };
+    struct Case {
+        RECT paper, sheet;
+    };
     // Each sheet reaches the paper's right and bottom edges.
-    for (Case c : {Case{{0, 0, 2100, -2970}, {1050, -1485, 2100, -2970}},
-                   Case{{0, 0, 2970, -4200}, {0, -2100, 2970, -4200}}}) {
+    for (Case c :
+         {Case{{0, 0, 2100, -2970}, {1050, -1485, 2100, -2970}}, Case{{0, 0, 2970, -4200}, {0, -2100, 2970, -4200}}}) {
         CSheetOrderDialog dlg({c.sheet}, c.paper);
         QImage img = dlg.Preview()->grab().toImage();
         RECT f = dlg.PreviewFrame();

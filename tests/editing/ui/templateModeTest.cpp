@@ -9,8 +9,8 @@
 #include "editing/ui/labelSheetPropPage.h"
 #include "editing/ui/templateEditorFormView.h"
 #include "support/fakes.h"
-#include "uikit/commandIds.h"
 #include "uiTestSupport.h"
+#include "uikit/commandIds.h"
 
 TEST(TemplateMode, TheSwitchPutsThePanelInThePaneAndCommitsOnce)
 {

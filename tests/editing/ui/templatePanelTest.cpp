@@ -110,7 +110,7 @@ TEST_F(TemplatePanel, PagesShowReloadedFieldsSoCommitDoesNotRestoreStaleOnes)
     panel->OnInitialUpdate();
     panel->m_pSheet->setCurrentIndex(1); // the text page is active
     doc.m_template.m_rcPaper = {0, 0, 1000, -1500};
-    doc.UpdateAllViews(&canvas, 0);       // for example an undo
+    doc.UpdateAllViews(&canvas, 0); // for example an undo
     fakes.messages.answers = {IDNO};
     panel->m_pCommit->click();
     EXPECT_EQ(doc.m_template.m_rcPaper, (RECT{0, 0, 1000, -1500}));

@@ -16,10 +16,10 @@
 #include "editing/ui/textFileViewState.h"
 #include "platform/paths.h"
 #include "support/fakes.h"
+#include "uiTestSupport.h"
 #include "uikit/commandIds.h"
 #include "uikit/commandTable.h"
 #include "uikit/userFileDialog.h"
-#include "uiTestSupport.h"
 
 namespace {
 
@@ -162,8 +162,12 @@ TEST_F(TextFileCanvas, TemplateDialogsOpenInTheFolderLastUsedForTemplatesNotTheW
 {
     ForgetUserFileFolders();
     QString saveDir, openDir;
-    TextFileDialogs().chooseSavePath = [&](QWidget*, const QString& d) { return saveDir = d, std::optional<QString>(); };
-    TextFileDialogs().chooseOpenPath = [&](QWidget*, const QString& d) { return openDir = d, std::optional<QString>(); };
+    TextFileDialogs().chooseSavePath = [&](QWidget*, const QString& d) {
+        return saveDir = d, std::optional<QString>();
+    };
+    TextFileDialogs().chooseOpenPath = [&](QWidget*, const QString& d) {
+        return openDir = d, std::optional<QString>();
+    };
     EXPECT_TRUE(Run(ID_TEMPLATE_SAVE));
     EXPECT_TRUE(Run(ID_TEMPLATE_OPEN));
     EXPECT_EQ(saveDir, QDir::homePath());
