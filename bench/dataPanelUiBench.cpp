@@ -18,8 +18,9 @@ QApplication& App()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: torn down among the exit-time statics, the application crashes in Qt's input devices.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 void Fill(CPENWICKDoc& doc)
