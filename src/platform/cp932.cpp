@@ -154,6 +154,12 @@ std::optional<std::string> Convert(const char* to, const char* from, const char*
     }
     if (!ok)
         return std::nullopt;
+    // A converter may still hold a character that could have combined with the next one.
+    char* o = buf;
+    size_t oLeft = sizeof buf;
+    if (iconv(cd, nullptr, nullptr, &o, &oLeft) == static_cast<size_t>(-1))
+        return std::nullopt;
+    out.append(buf, o - buf);
     return out;
 }
 
@@ -350,22 +356,7 @@ std::u16string ToUtf16(std::string_view text)
 
 std::optional<std::string> FromEucJis2004(std::string_view text)
 {
-    iconv_t cd = iconv_open("CP932", "EUC-JISX0213");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string out(text.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    char* o = out.data();
-    size_t oLeft = out.size();
-    size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-    if (r != static_cast<size_t>(-1))
-        r = iconv(cd, nullptr, nullptr, &o, &oLeft); // flush a pending combined character
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1) || inLeft != 0)
-        return std::nullopt;
-    out.resize(out.size() - oLeft);
-    return out;
+    return Convert("CP932", "EUC-JISX0213", text.data(), text.size(), nullptr, 0, 0);
 }
 
 } // namespace cp932
